@@ -1,6 +1,7 @@
 #include "platform/devices.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace platform {

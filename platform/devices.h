@@ -34,6 +34,10 @@ class Printer {
  public:
   virtual ~Printer() = default;
   virtual void Print(std::string_view cp866, bool lineEnd) = 0;
+  // Ends the job now: a printer that gathers a job (a CUPS queue) sends what
+  // it holds. Called when the program waits for a key and before it starts
+  // another program; may raise 25 like Print.
+  virtual void Flush() {}
 };
 
 // Starting a program by file name: the running program is replaced. hostPath

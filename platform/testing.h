@@ -74,7 +74,12 @@ class NullDisplay : public Display {
   void Bell() override { ++bells; }
 };
 
-// Everything at once, installed for the lifetime of the object:
+// Everything at once, installed for the lifetime of the object. The drive C
+// is root / "c" and holds the tree mirl/{objekts,datafail,helps,savers}, with
+// empty files standing for the programs (mirl/mirl.exe, mirl/objekts/*.obj)
+// so that starting one succeeds; delete one to test a missing program. The
+// current directory is c:\mirl\objekts.
+//
 //   platform::testing::TestSystem t;   // a fresh temporary drive C
 //   t.keys.Line("12");  ... run the code ...  t.Row(5) == "..."
 class TestSystem {

@@ -28,6 +28,9 @@ class TextScreen {
   void Locate(int row, int col);
   int CursorRow() const { return row_; }
   int CursorCol() const { return col_; }
+  // True after a character went into column 80: the next one starts the
+  // next row (the cursor still reports column 80).
+  bool WrapPending() const { return wrapPending_; }
 
   void Color(int colour) { colour_ = static_cast<unsigned char>(colour & 15); }
   int CurrentColor() const { return colour_; }
@@ -36,6 +39,7 @@ class TextScreen {
   // printed in column 80 leaves the cursor waiting there; the next character
   // goes to column 1 of the next row, scrolling the window when that row is
   // below it. So printing up to column 80 of the last row does not scroll.
+  // A CR or LF inside the text ends the line (CR LF counts once).
   void Print(std::string_view cp866);
   // Prints and ends the line: the cursor goes to column 1 of the next row,
   // scrolling the window when the cursor was on its last row.
