@@ -102,6 +102,8 @@ std::string InKey() {
   CheckArithmetic();
   Refresh();
   System& sys = Sys();
+  // A report is finished when the program waits for a key: send it.
+  if (sys.printer) sys.printer->Flush();
   if (!sys.keys) return {};
   return sys.keys->InKey();
 }

@@ -1,0 +1,42 @@
+// A throw-away drive C for the file and printer tests: a temporary directory
+// holding c/mirl/ with objekts, datafail, helps and savers, removed after.
+#pragma once
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace platform::testfiles {
+
+struct TempDrive {
+  std::filesystem::path base, c;
+
+  explicit TempDrive(bool tree = true) {
+    std::string t = (std::filesystem::temp_directory_path() / "mirl-files-XXXXXX").string();
+    base = mkdtemp(t.data());
+    c = base / "c";
+    std::filesystem::create_directories(c);
+    if (tree)
+      for (const char* d : {"objekts", "datafail", "helps", "savers"})
+        std::filesystem::create_directories(c / "mirl" / d);
+  }
+  ~TempDrive() {
+    std::error_code ec;
+    std::filesystem::permissions(c / "mirl" / "savers", std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(base, ec);
+  }
+
+  void Write(const std::filesystem::path& relative, std::string_view bytes) const {
+    std::filesystem::create_directories((c / relative).parent_path());
+    std::ofstream(c / relative, std::ios::binary) << bytes;
+  }
+  std::string Read(const std::filesystem::path& relative) const {
+    std::ifstream in(c / relative, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+};
+
+}  // namespace platform::testfiles
