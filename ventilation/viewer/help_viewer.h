@@ -35,4 +35,12 @@ void ShowHelpFile(std::string_view file, std::string& title, const HelpOptions& 
 // The plain viewer's default title.
 std::string DefaultHelpTitle();
 
+// The duct-network editor's variant: the title "Просмотр вспомогательной
+// информации" at column 23 (pass an empty title), the whole screen made the
+// window before the first clear, c:\mirl\savers made current on Esc.
+HelpOptions NetworkHelpOptions();
+// The heat-consumers variant: no change of directory, its own default title
+// at column 1, the caller's empty title left as it was.
+HelpOptions ConsumerHelpOptions();
+
 }  // namespace viewer

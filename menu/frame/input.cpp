@@ -1,0 +1,112 @@
+// Number entry: typed over a shown value, or after a prompt.
+#include "menu/frame/input.h"
+
+#include <optional>
+
+#include "menu/frame/typing.h"
+#include "platform/arith.h"
+#include "platform/console.h"
+#include "platform/numbers.h"
+#include "platform/system.h"
+
+namespace frame {
+namespace {
+
+using detail::CellPos;
+
+// The cells of a value shown in free format whose digits begin at row, col:
+// the digits, and the minus sign before them when there is one.
+std::vector<CellPos> FreeFormatCells(int row, int col, float value) {
+  std::vector<CellPos> cells;
+  const std::string shown = platform::FreeFormat(value);
+  if (value < 0 && col > 1 && platform::Sys().screen.At(row, col - 1).ch == '-')
+    cells.push_back({row, col - 1});
+  const int digits = static_cast<int>(shown.size()) - 2;  // without sign place and blank
+  for (int c = col; c < col + digits && c <= platform::TextScreen::kCols; ++c) cells.push_back({row, c});
+  return cells;
+}
+
+// Splits a line at its commas into numbers; nullopt unless every item is a
+// number and there are exactly count of them.
+std::optional<std::vector<float>> ParseNumbers(const std::string& line, int count) {
+  std::vector<float> values;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t comma = line.find(',', start);
+    std::string item = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (item.find_first_not_of(' ') == std::string::npos) return std::nullopt;  // an empty item
+    std::optional<double> v = platform::ParseNumber(item);
+    if (!v) return std::nullopt;
+    values.push_back(platform::Store(*v));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  if (static_cast<int>(values.size()) != count) return std::nullopt;
+  return values;
+}
+
+// Reads at the cursor until parse accepts the line; a line it refuses is
+// taken off the screen, the cells typed over are put back, a notice shows,
+// and the entry starts again at the same place. Ends the line when accepted.
+template <typename Parse>
+auto ReadUntilAccepted(const std::vector<CellPos>& shown, Parse parse) {
+  const int row = platform::CsrLin(), col = platform::Pos();
+  detail::RetypeNotice notice(row);
+  detail::SavedCells old;
+  old.Save(shown);
+  std::vector<CellPos> typed;
+  for (;;) {
+    std::string line = detail::TypeOver(shown, typed);
+    auto result = parse(line);
+    if (result) {
+      notice.Clear();
+      platform::PrintLn();
+      return *result;
+    }
+    detail::Erase(typed);
+    old.Restore();
+    notice.Show();
+    platform::Locate(row, col);
+  }
+}
+
+std::optional<float> ParseOne(const std::string& line) {
+  std::optional<double> v = platform::ParseNumber(line);
+  if (!v) return std::nullopt;
+  return platform::Store(*v);
+}
+
+}  // namespace
+
+void ShowValue(float value) { platform::Print(platform::FreeFormat(value)); }
+
+bool EditNumberField(int row, int col, float& value, const FieldTest& test) {
+  const int colour = platform::CurrentColor();
+  platform::Color(10);
+  platform::Locate(row, col);
+  float typed = 0;
+  try {
+    typed = ReadUntilAccepted(FreeFormatCells(row, col, value), ParseOne);
+  } catch (...) {
+    platform::Color(colour);
+    throw;
+  }
+  platform::Color(colour);
+  if (test && !test(typed)) return false;
+  value = typed;
+  return true;
+}
+
+float PromptNumber(std::string_view cp866Prompt) {
+  platform::Print(cp866Prompt);
+  platform::Print("? ");
+  return ReadUntilAccepted({}, ParseOne);
+}
+
+std::vector<float> PromptNumbers(std::string_view cp866Prompt, int count) {
+  platform::Print(cp866Prompt);
+  platform::Print("? ");
+  return ReadUntilAccepted({}, [count](const std::string& line) { return ParseNumbers(line, count); });
+}
+
+}  // namespace frame

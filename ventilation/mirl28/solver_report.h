@@ -1,0 +1,20 @@
+// What the solvers of one network calculation have to tell the user: rows they
+// could not solve and rows whose iteration did not settle. Each message is
+// kept once, however many passes meet it; the calculation's screen shows them
+// when it ends.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace mirl28 {
+
+struct SolverReport {
+  std::vector<std::string> messages;  // CP866, in the order first met
+  std::vector<int> unsettledRows;     // rows whose iteration reached its bound
+
+  void Message(const std::string& cp866);
+  void Unsettled(int row);
+  bool Empty() const { return messages.empty() && unsettledRows.empty(); }
+};
+
+}  // namespace mirl28
