@@ -25,14 +25,18 @@ void ShowValue(float value);
 // Returns true when the value was replaced.
 bool EditNumberField(int row, int col, float& value, const FieldTest& test = Positive);
 
-// PromptNumber: prints the prompt and "? " and reads a number (empty: 0);
-// malformed: asked again.
+// PromptNumber: prints the prompt and "? " and reads a number (empty: 0) in
+// the current colour, then ends the line; malformed: asked again at the same
+// place with the notice on row 25, as for EditNumberField.
 float PromptNumber(std::string_view cp866Prompt);
 // The same for a prompt that asks several numbers separated by commas
-// ("dP, L"): asked again until it gets exactly count numbers.
+// ("dP, L"): asked again until it gets exactly count numbers (an empty line
+// or an empty item is asked again too).
 std::vector<float> PromptNumbers(std::string_view cp866Prompt, int count);
 
-// EditTextField: reads a whole line in colour 10 at row, column. Returns what
+// EditTextField: reads a whole line in colour 10 at row, column (the run of
+// characters shown there is blanked when typing starts; the colour set before
+// the call is restored). Returns what
 // the text meant; value changes as the rules say: "0" sets 0, a leading number
 // other than 0 replaces the value, anything else keeps it. "Q"/"q" abandons;
 // "H"/"h" (when help is given) opens the help and asks again.
@@ -43,7 +47,8 @@ TextField EditTextField(int row, int col, float& value,
 // own meaning.
 std::string ReadTextField(int row, int col);
 
-// File name entry: prints the prompt, reads a line (CP866).
+// File name entry: prints the prompt, reads a line (CP866) in the current
+// colour.
 std::string InputFileName(std::string_view cp866Prompt);
 // Raises the bad-file-name error (52, "Плохое имя файла!") unless the name is
 // a DOS name; returns it lower-cased with the extension (".air") appended.

@@ -42,7 +42,8 @@ class CalcProgram {
   // The way out after Main returns: by default ExitToMenu with the traits.
   virtual void Exit();
   // Called after a handled error's message, before Main runs again; mirl410
-  // returns to mirl41 from here.
+  // returns to mirl41 from here. An error raised inside it is not trapped
+  // again: it ends the program.
   virtual void AfterError() {}
 };
 
@@ -50,6 +51,17 @@ class CalcProgram {
 // until the program starts another or ends. Returns the process exit status
 // (only for the ways that end the program: no hand-over file, an unhandled
 // error).
+//
+// A hand-over file that is missing or cannot be read ends the program with
+// status 1 and the line "Запустите комплекс программой mirl." on stderr, once
+// the terminal is restored. Load runs once, inside the trap; the directory
+// current after it is the work directory (unless SetWorkDirectory named one).
+// A handled error shows its message (TrapMessage) with ContinuePrompt at the
+// cursor, then leaves graphics mode, resets the window, sets colour 7, makes
+// the work directory current, sets FileErrorMode to 1, calls AfterError and
+// runs Main again. Any other RunTimeError ends the program with a non-zero
+// status; other exceptions (the test launcher's ProgramStarted, KeysExhausted)
+// pass through.
 int RunCalcProgram(CalcProgram& program);
 
 // FileErrorMode of the running program: 0 until the hand-over is taken, 1 in
@@ -78,6 +90,10 @@ void SetWorkDirectory(std::string_view dosPath);
 void ContinuePrompt(std::string_view cp866Message, bool withQuestion = false);
 
 // The message of a handled error code, or "" when the trap does not handle it.
+// Every program handles 25, 27, 11, 6, the domain error 5, the file errors 52,
+// 53, 54, 55, 57, 58, 64, the disk errors 61, 67-72, 76, and 13/62 (a data
+// file that ends early or holds no number); angleEnterWording (mirl26) words
+// 25, 27, 11, 6 and 5 "... нажмите <Enter>.".
 std::string TrapMessage(int code, bool angleEnterWording);
 
 // One line of a program's menu. A line with an empty key is printed only.
