@@ -14,15 +14,17 @@ namespace {
 
 using detail::CellPos;
 
-// The cells of a value shown in free format whose digits begin at row, col:
-// the digits, and the minus sign before them when there is one.
-std::vector<CellPos> FreeFormatCells(int row, int col, float value) {
+// The cells of the value shown at row, col: the run of characters that begins
+// there, or one column further when the field's column is the value's sign
+// place, with the minus sign before it when there is one.
+std::vector<CellPos> FreeFormatCells(int row, int col, float) {
   std::vector<CellPos> cells;
-  const std::string shown = platform::FreeFormat(value);
-  if (value < 0 && col > 1 && platform::Sys().screen.At(row, col - 1).ch == '-')
-    cells.push_back({row, col - 1});
-  const int digits = static_cast<int>(shown.size()) - 2;  // without sign place and blank
-  for (int c = col; c < col + digits && c <= platform::TextScreen::kCols; ++c) cells.push_back({row, c});
+  const platform::TextScreen& screen = platform::Sys().screen;
+  constexpr int kCols = platform::TextScreen::kCols;
+  int start = col;
+  if (start < kCols && screen.At(row, start).ch == ' ') ++start;
+  if (start > 1 && screen.At(row, start - 1).ch == '-') cells.push_back({row, start - 1});
+  for (int c = start; c <= kCols && screen.At(row, c).ch != ' '; ++c) cells.push_back({row, c});
   return cells;
 }
 

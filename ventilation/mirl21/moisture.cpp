@@ -56,11 +56,11 @@ MoistureResult SolveMoisture(const MoistureInput& in) {
     r.dwz = dwz;
     r.dup = dup;
     r.Lmin = Lmin;
-    if (pass >= kMaxMoisturePasses) {
-      r.unresolved = true;
-      break;
-    }
     if (dwz > dwzmax || dup > dupmax) {
+      if (pass >= kMaxMoisturePasses) {
+        r.unresolved = true;
+        break;
+      }
       Lmin = Lmin + 10.0;
       continue;
     }
@@ -71,6 +71,8 @@ MoistureResult SolveMoisture(const MoistureInput& in) {
       // no general supply at all.
       if (Gsup >= -1e-5 * Gls) {
         r.Gsup = 0;
+      } else if (pass >= kMaxMoisturePasses) {
+        r.unresolved = true;
       } else {
         Lmin = (Gls - Glo) * 1000 / rhoUp;
         continue;

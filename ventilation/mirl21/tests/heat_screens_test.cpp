@@ -35,11 +35,8 @@ TEST_F(HeatScreens, InputWithoutLocalSupplyLeavesRow13EmptyAndShowsTheMinimum) {
 
 TEST_F(HeatScreens, ExcessResult) {
   // 10 kW excess in the default room: 1 % raises from 2000 m3/h to 4260.
-  Keep(1).Type("30000").Keep(8).LeaveHelp();
-  RunUntilKeysEnd([&] {
-    t.keys.Line("").Line("");  // Kt, dtmax
-    HeatExcessScreen();
-  });
+  Keep(1).Type("30000").Keep(8).LeaveHelp().Keep(2);  // Kt and dtmax kept
+  RunUntilKeysEnd(HeatExcessScreen);
   EXPECT_EQ(t.Row(5), "PАСЧЕТ МЕХАНИЧЕСКОГО ВОЗДУХООБМЕНА В ПОМЕЩЕНИИ С ТЕПЛОИЗБЫТКАМИ") << t.Dump();
   EXPECT_EQ(t.Row(6), "(для холодного и переходного периодов)");
   EXPECT_EQ(t.Row(8), "Теплоизбытки в помещения, Вт                                 10000");
@@ -60,10 +57,8 @@ TEST_F(HeatScreens, CoefficientScreenFollowsTheHelpText) {
   RunUntilKeysEnd(HeatExcessScreen);
   // The help text is up: its title and key lines.
   EXPECT_EQ(t.Row(1), "       Выберите коэффициент воздухообмена по тепловыделениям (Кt).") << t.Dump();
+  EXPECT_EQ(t.Row(2), "         КОЭФФИЦИЕНТЫ ВОЗДУХООБМЕНА ПО ТЕПЛУ (Кt), ПО ВЛАГЕ И ВРЕДНОСТЯМ (Кс)");
   EXPECT_EQ(t.Row(24), "PgUp- вверх на 1 экран;Home- началo;Esc- выход");
-
-  LeaveHelp();
-  RunUntilKeysEnd(HeatExcessScreen);
 }
 
 TEST_F(HeatScreens, CoefficientScreenRows) {
@@ -88,19 +83,18 @@ TEST_F(HeatScreens, ApproximateSolutionIsFlaggedWithTheSupplyWarning) {
 }
 
 TEST_F(HeatScreens, EnterCorrectsWithTheValuesKeptAndEscLeaves) {
+  // Result, Enter, every field kept (the gains of 30000 W among them), the
+  // same result again, Esc: the screen returns to the menu.
   Keep(1).Type("30000").Keep(8).LeaveHelp().Keep(2);
   t.keys.Key(platform::keys::KeyEnter);
-  RunUntilKeysEnd(HeatExcessScreen);
-  EXPECT_EQ(t.Row(9), "Тепловыделения в помещении, Вт                       30000") << t.Dump();
-
-  // Through once more, then Esc on the result returns to the caller.
-  TestSystemKeysThrough:
-  Keep(9).LeaveHelp().Keep(2);
+  Keep(10).LeaveHelp().Keep(2);
   t.keys.Key(platform::keys::KeyEsc);
-  HeatExcessScreen();  // would throw if it waited for more keys
+  HeatExcessScreen();
+  EXPECT_EQ(t.Row(8), "Теплоизбытки в помещения, Вт                                 10000") << t.Dump();
+  EXPECT_EQ(t.Row(11), "Количество воздуха, удаляемого из веpхней зоны (Lвз),      4260 м3/час");
 }
 
-TEST_F(HeatScreens, DeficitScreenAndItsCorrection) {
+TEST_F(HeatScreens, DeficitResult) {
   // The defaults lose more heat than they gain: a 10 kW deficit.
   Keep(10);
   RunUntilKeysEnd(HeatExcessScreen);
@@ -111,21 +105,53 @@ TEST_F(HeatScreens, DeficitScreenAndItsCorrection) {
   EXPECT_EQ(t.Row(9), "Температура воздуха pабочей зоны, С                          18");
   EXPECT_EQ(t.Row(10), "Количество воздуха, удаляемого из веpхней зоны (Lвз), м3/час 2000");
   EXPECT_EQ(t.Row(11), "Температура воздуха, удаляемого из веpхней зоны, С           21");
+  EXPECT_EQ(t.Row(12), "");
   EXPECT_EQ(t.Row(13), "Расход приточного водуха                          2102 м3/час");
   EXPECT_EQ(t.Row(14), "Температура приточного воздуха                    36.0 С");
+  EXPECT_EQ(t.Row(15), "");
   EXPECT_EQ(t.Row(16), "Для коректирования Lвз - <Enter>; для выхода - <Esc>.");
   EXPECT_EQ(t.ColourAt(16, 1), 10);
+}
 
-  // Enter asks the upper-zone air on row 21; 1500 (not above the minimum of
-  // 2000) is refused, 3000 is taken.
+TEST_F(HeatScreens, GainsEqualToLossesAreADeficitOfZero) {
+  Keep(1).Type("20000").Keep(8);
+  RunUntilKeysEnd(HeatExcessScreen);
+  EXPECT_EQ(t.Row(8), "Недостатки теплоты в помещении, Вт                           0") << t.Dump();
+  EXPECT_EQ(t.Row(14), "Температура приточного воздуха                    21.0 С");
+}
+
+TEST_F(HeatScreens, DeficitWithExhaustAndShowerShowsTheirRows) {
+  Keep(3).Type("1000").Type("500").Keep(6);  // its temperature is asked too
+  RunUntilKeysEnd(HeatExcessScreen);
+  EXPECT_EQ(t.Row(9), "Количество воздуха, удаляемого местными отсосами, м3/час     1000") << t.Dump();
+  EXPECT_EQ(t.Row(13), "Кол-во воздуха, подаваемого местным пpитоком (душем), м3/час 500");
+  EXPECT_EQ(t.Row(14), "Температуpа воздуха местного пpитока (душа), С               20");
+}
+
+TEST_F(HeatScreens, DeficitCorrectionOfTheUpperZoneAir) {
+  // Enter asks the upper-zone air on row 21.
+  Keep(10);
+  t.keys.Key(platform::keys::KeyEnter);
+  RunUntilKeysEnd(HeatExcessScreen);
+  EXPECT_EQ(t.Row(21), " Количество воздуха, удаляемого из веpхней зоны, м3/час 2000") << t.Dump();
+
+  // 1500 is not above the starting 2000 and is refused; 3000 is taken.
+  Keep(10);
+  t.keys.Key(platform::keys::KeyEnter).Line("1500").Key(platform::keys::KeyEnter).Line("3000");
+  RunUntilKeysEnd(HeatExcessScreen);
+  EXPECT_EQ(t.Row(10), "Количество воздуха, удаляемого из веpхней зоны (Lвз), м3/час 3000") << t.Dump();
+  EXPECT_EQ(t.Row(13), "Расход приточного водуха                          3102 м3/час");
+  EXPECT_EQ(t.Row(14), "Температура приточного воздуха                    31.0 С");
+
+  Keep(10);
   t.keys.Key(platform::keys::KeyEnter).Line("1500");
-  RunUntilKeysEnd([] {});
-  t.keys.Key(platform::keys::KeyEnter).Line("3000");
-  RunUntilKeysEnd([&] {
-    // Start again from the menu with the same script: defaults, deficit,
-    // two corrections.
-    HeatExcessScreen();
-  });
+  RunUntilKeysEnd(HeatExcessScreen);
+  EXPECT_EQ(t.Row(10), "Количество воздуха, удаляемого из веpхней зоны (Lвз), м3/час 2000") << t.Dump();
+
+  // Esc leaves the deficit screen and with it key 1.
+  Keep(10);
+  t.keys.Key(platform::keys::KeyEsc);
+  HeatExcessScreen();
 }
 
 }  // namespace

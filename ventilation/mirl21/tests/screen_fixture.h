@@ -11,7 +11,7 @@
 namespace mirl21 {
 
 class ScreenTest : public ::testing::Test {
- protected:
+ public:
   ScreenTest() {
     for (const char* h : {"helps/help15.txt", "helps/help16.txt", "helps/help62.txt"})
       t.InstallData(h);

@@ -1,0 +1,272 @@
+#include "aircond/mirl51/mirl51.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "aircond/mirl51/psychrometrics.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/errors.h"
+#include "platform/keys.h"
+#include "platform/system.h"
+#include "platform/testing.h"
+
+namespace mirl51 {
+namespace {
+
+using platform::testing::KeysExhausted;
+using platform::testing::ProgramStarted;
+using platform::testing::TestSystem;
+namespace keys = platform::keys;
+
+const char* const kHandover = "c:\\mirl\\datafail\\mirl.dat";
+
+// Started from the menu with section code 5; runs until the program starts
+// another or the scripted keys run out.
+std::optional<ProgramStarted> RunMirl51(TestSystem& t) {
+  t.WriteFile(kHandover, " 0             0 \r\n 0             0 \r\n5\r\n");
+  Mirl51 program;
+  try {
+    frame::RunCalcProgram(program);
+  } catch (const ProgramStarted& s) {
+    return s;
+  } catch (const KeysExhausted&) {
+  }
+  return std::nullopt;
+}
+
+void Enters(TestSystem& t, int n) {
+  for (int i = 0; i < n; ++i) t.keys.Key(keys::KeyEnter);
+}
+
+std::string Cells(int row, int col, int count) {
+  return platform::ToUtf8(platform::Sys().screen.RowText(row).substr(col - 1, count));
+}
+
+TEST(Mirl51Screens, WalkFromChamberToChartAndBackToTheMenu) {
+  TestSystem t;
+  t.keys.Key("1");
+  Enters(t, 6);  // the defaults: a heating case
+  Enters(t, 3);  // heated water, diameter, execution kept
+  t.keys.Key(keys::KeyEsc);
+  t.keys.Key("3").Idle().Key(keys::KeyRight).Key(keys::KeyEsc);
+  t.keys.Key(keys::KeyEsc);
+  const std::optional<ProgramStarted> started = RunMirl51(t);
+  ASSERT_TRUE(started) << t.Dump();
+  EXPECT_EQ(started->name, "mirl.exe");
+  EXPECT_EQ(started->directory, "C:\\MIRL");
+  EXPECT_EQ(t.ReadFile(kHandover), " 0             0 \r\n 0             0 \r\n5\r\n");
+  EXPECT_EQ(platform::CurrentScreenMode(), 0);
+}
+
+TEST(Mirl51Screens, Menu) {
+  TestSystem t;
+  t.keys.Idle();
+  RunMirl51(t);
+  EXPECT_EQ(t.Row(5), "         ПОДБОР ОБОРУДОВАНИЯ ЦЕНТРАЛЬНЫХ КОНДИЦИОНЕРОВ");
+  EXPECT_EQ(t.Row(7), "Pасчет оросительной камеры ОКФ КТЦ-2а      - 1");
+  EXPECT_EQ(t.Row(8), "Pасчет оросительной камеры ОКФ КТЦ-3       - 2");
+  EXPECT_EQ(t.Row(9), "I-d диаграмма                              - 3");
+  EXPECT_EQ(t.Row(11), "Выход - <Esc>");
+  EXPECT_EQ(t.ColourAt(11, 1), 10);
+}
+
+TEST(Mirl51Screens, HeatingWithTheDefaults) {
+  // Each stage runs the program afresh from the menu with a longer script.
+  const auto toDialog = [](TestSystem& t) {
+    t.keys.Key("1");
+    Enters(t, 6);
+  };
+  {
+    TestSystem t;
+    toDialog(t);
+    RunMirl51(t);
+    // The heating dialog with its limit and the heated water floor(tlim + 5).
+    EXPECT_EQ(t.Row(5), "Политропный нагрев воздуха в оросительной камере ОКФ для КТЦ-2А");
+    EXPECT_EQ(t.Row(7), "Температура разбрызгиваемой воды должна быть больше  14.1 C");
+    EXPECT_EQ(t.Row(8), "Температура нагретой воды (теплоносителя), С 19");
+    EXPECT_EQ(t.Row(9), "Внутренний диаметер форсунок (6,5,4), мм     7");
+  }
+  {
+    TestSystem t;
+    toDialog(t);
+    Enters(t, 3);
+    RunMirl51(t);
+    EXPECT_EQ(t.Row(2), "Расчет камеры орошения ОКФ для центрального кондиционера КТЦ-2А");
+    EXPECT_EQ(t.Row(4), "Расход   воздуха,                           10000 м3/час");
+    EXPECT_EQ(t.Row(5), "Начальная температура воздуха,               25.0 С");
+    EXPECT_EQ(t.Row(9), "Барометрическое давление,                   101.3 кПа");
+    EXPECT_EQ(t.Row(10), "Температура нагретой воды (теплоносителя),   19.0 С");
+    EXPECT_EQ(t.Row(11), "Исполнение камеры орошения -                    1");
+    EXPECT_EQ(t.Row(12), "Внутренний диаметер форсунок,                   7 мм");
+    EXPECT_EQ(t.Row(14), "Номинальная производительность камеры орошения, м3/час 10000");
+    EXPECT_EQ(t.Row(15), "Температура воды  до  камеры  орошения,      15.0 С");
+    EXPECT_EQ(t.Row(16), "Температура воды после камеры орошения,      14.1 С");
+    EXPECT_EQ(t.Row(17), "Расход воды от источника теплоты,            5200 кг/час");
+    EXPECT_EQ(t.Row(18), "Расход   воды   на  орошение,               28498 кг/час");
+    EXPECT_EQ(t.Row(19), "Расход рециркуляционной воды,               23298 кг/час");
+    EXPECT_EQ(t.Row(20), "Давление воды перед форсунками,              65.2 кПа");
+    EXPECT_EQ(t.Row(21), "Общее число работающих форсунок,               42 шт");
+    EXPECT_EQ(t.Row(23), "Редактирование- <Enter>; выход- <Esc>; N кондиционера- <стрелки>");
+    EXPECT_EQ(t.ColourAt(23, 1), 10);
+  }
+  {
+    // Down on size 1 does nothing; Up takes size 2 through the dialog again.
+    TestSystem t;
+    toDialog(t);
+    Enters(t, 3);
+    t.keys.Key(keys::KeyDown).Key(keys::KeyUp);
+    Enters(t, 3);
+    RunMirl51(t);
+    EXPECT_EQ(t.Row(14), "Номинальная производительность камеры орошения, м3/час 20000") << t.Dump();
+  }
+  {
+    // Enter goes back to the inputs with the values kept.
+    TestSystem t;
+    toDialog(t);
+    Enters(t, 3);
+    t.keys.Key(keys::KeyEnter);
+    RunMirl51(t);
+    EXPECT_EQ(t.Row(5), "Расчет камеры орошения ОКФ для центрального кондиционера КТЦ-2А");
+    EXPECT_EQ(t.Row(7), "Расход воздуха, м3/час                             10000");
+  }
+}
+
+TEST(Mirl51Screens, EnthalpyTestsDifferBySeries) {
+  // An initial enthalpy not above the initial temperature is refused on the
+  // КТЦ-2а screen and taken on the КТЦ-3 screen.
+  for (const char* key : {"1", "2"}) {
+    TestSystem t;
+    t.keys.Key(key).Key(keys::KeyEnter).Key(keys::KeyEnter).Line("20");
+    Enters(t, 3 + 3);  // the other inputs, then the heating dialog
+    RunMirl51(t);
+    EXPECT_EQ(t.Row(7), std::string("Начальное удельное теплосодержание воздуха, ") +
+                            (key[0] == '1' ? " 30.0" : " 20.0") + " кДж/кг")
+        << key;
+  }
+}
+
+TEST(Mirl51Screens, Ktc3CoolingDialogAndResult) {
+  const auto inputs = [](TestSystem& t) {
+    t.keys.Key("2").Key(keys::KeyEnter).Line("28").Line("55").Key(keys::KeyEnter).Line("38").Key(
+        keys::KeyEnter);
+  };
+  {
+    TestSystem t;
+    inputs(t);
+    RunMirl51(t);
+    EXPECT_EQ(t.Row(5), "Политропное охлаждение воздуха в оросительной камере ОКФ для КТЦ-3");
+    EXPECT_EQ(t.Row(7), "Выберите тип форсунок:");
+    EXPECT_EQ(t.Row(8), "ЭШФ 7/10         - 1");
+    EXPECT_EQ(t.Row(9), "УЦ14-10/15       - 2");
+    EXPECT_EQ(t.Row(11), "<Esc> - выход ; <Enter> - не менять");
+  }
+  {
+    TestSystem t;
+    inputs(t);
+    t.keys.Key("2");
+    RunMirl51(t);
+    EXPECT_EQ(t.Row(13), "Температура холодной воды (холодоносителя), С 12");
+  }
+  {
+    TestSystem t;
+    inputs(t);
+    t.keys.Key("2").Key(keys::KeyEnter);
+    RunMirl51(t);
+    EXPECT_EQ(t.Row(15), "Выберите исполнение камеры орошения:");
+  }
+  {
+    TestSystem t;
+    inputs(t);
+    t.keys.Key("2").Key(keys::KeyEnter).Key("2");
+    RunMirl51(t);
+    EXPECT_EQ(t.Row(2), "Расчет камеры орошения ОКФ для центрального кондиционера КТЦ-3") << t.Dump();
+    EXPECT_EQ(t.Row(11), "Исполнение камеры орошения -                    2");
+    EXPECT_EQ(t.Row(12), "Внутренний диаметер форсунок,                  10 мм");
+    EXPECT_EQ(t.Row(14), "Номинальная производительность камеры орошения,    10000 м3/час");
+    EXPECT_EQ(Cells(17, 1, 37), "Расход воды от холодильной установки,");
+  }
+}
+
+TEST(Mirl51Screens, Ktc2aCoolingApproximateSolution) {
+  TestSystem t;
+  t.keys.Key("1").Key(keys::KeyEnter).Line("20").Line("50").Line("10").Line("35").Key(keys::KeyEnter);
+  t.keys.Key(keys::KeyEnter).Line("5").Key(keys::KeyEnter);
+  RunMirl51(t);
+  EXPECT_EQ(Cells(10, 1, 43), "Температура холодной воды (холодоносителя),");
+  EXPECT_EQ(t.Row(14), "Получено приближенное решение!") << t.Dump();
+  EXPECT_EQ(t.ColourAt(14, 1), 11);
+  EXPECT_EQ(t.ColourAt(15, 1), 7);
+}
+
+TEST(Mirl51Screens, CapacityMessage) {
+  TestSystem t;
+  t.keys.Key("1").Line("125001");
+  Enters(t, 5 + 3);
+  RunMirl51(t);
+  const int row = platform::CsrLin() - 2;
+  EXPECT_EQ(Cells(row, 1, 51), "ПРОИЗВОДИТЕЛЬНОСТЬ КАМЕРЫ ОРОШЕНИЯ ЗАДАНА НЕ ВЕРНО!") << t.Dump();
+  EXPECT_EQ(t.ColourAt(row, 1), 12);
+  EXPECT_EQ(Cells(row + 2, 1, 15), "Редактирование-");
+}
+
+TEST(Mirl51Screens, AdiabaticWithHighWaterFlow) {
+  const float tw = SaturationAtEnthalpy(25, 101300, 45).t;
+  const auto inputs = [tw](TestSystem& t) {
+    t.keys.Key("1").Key(keys::KeyEnter).Key(keys::KeyEnter).Line("45").Line(std::to_string(tw + 0.003f));
+    t.keys.Line("45").Key(keys::KeyEnter);
+  };
+  {
+    TestSystem t;
+    inputs(t);
+    RunMirl51(t);
+    EXPECT_EQ(t.Row(5), "АДИАБАТНОЕ ОХЛАЖДЕНИЕ ВОЗДУХА");
+    EXPECT_EQ(t.Row(7), "Внутренний диаметер форсунок (4,3,2.5), мм 7");
+  }
+  {
+    // 4.5 is refused: the diameter stays 7, as the result shows.
+    TestSystem t;
+    inputs(t);
+    t.keys.Line("4.5").Key(keys::KeyEnter);
+    RunMirl51(t);
+    EXPECT_EQ(t.Row(2), "Расчет камеры орошения ОКФ для центрального кондиционера КТЦ-2A") << t.Dump();
+    EXPECT_EQ(t.Row(11), "Внутренний диаметер форсунок,                   7 мм");
+    EXPECT_EQ(t.Row(14), "Температура воды в камере орошения,          16.3 С");
+    EXPECT_EQ(t.Row(18), "Повышенный расход воды!");
+    EXPECT_EQ(t.ColourAt(18, 1), 12);
+    EXPECT_EQ(t.Row(20), "Редактирование- <Enter>; выход- <Esc>; N кондиционера- <стрелки>");
+  }
+}
+
+// A keyboard on which an error strikes at the first poll of the chart.
+class ChartFault : public platform::KeySource {
+ public:
+  explicit ChartFault(platform::KeySource& inner) : inner_(inner) {}
+  std::string InKey() override {
+    if (platform::Sys().graphicsMode && !failed_) {
+      failed_ = true;
+      platform::Raise(platform::kErrDivisionByZero);
+    }
+    return inner_.InKey();
+  }
+
+ private:
+  platform::KeySource& inner_;
+  bool failed_ = false;
+};
+
+TEST(Mirl51Screens, ErrorOnTheChartReturnsToTheTextMenu) {
+  TestSystem t;
+  ChartFault fault(t.keys);
+  t.system.keys = &fault;
+  t.keys.Key("3").Key(keys::KeyEnter).Idle();
+  RunMirl51(t);
+  EXPECT_EQ(platform::CurrentScreenMode(), 0);
+  EXPECT_EQ(t.Row(5), "         ПОДБОР ОБОРУДОВАНИЯ ЦЕНТРАЛЬНЫХ КОНДИЦИОНЕРОВ");
+  EXPECT_EQ(platform::CurrentColor(), 7);
+}
+
+}  // namespace
+}  // namespace mirl51
