@@ -74,6 +74,11 @@ GlyphCell BrailleCell(const GraphicsScreen& picture, int row, int col) {
     }
   }
   if (bits == 0) return {U' ', 7};
+  // Charts draw their grids in dark grey; a cell one shares with a curve
+  // takes the curve's colour, so the curve stays readable.
+  bool otherThanGrid = false;
+  for (int v = 1; v < 16; ++v) otherThanGrid |= (v != 8 && count[v] > 0);
+  if (otherThanGrid) count[8] = 0;
   unsigned char colour = 1;
   for (int v = 2; v < 16; ++v) {
     if (count[v] > count[colour]) colour = static_cast<unsigned char>(v);

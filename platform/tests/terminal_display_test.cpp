@@ -73,6 +73,14 @@ TEST(BrailleRendering, ColourIsTheMostFrequentNonZeroOne) {
   EXPECT_EQ(BrailleCell(g, 1, 1).colour, 12);
 }
 
+TEST(BrailleRendering, AGridCellSharedWithACurveTakesTheCurvesColour) {
+  GraphicsScreen g;
+  g.Line(0, 5, 7, 5, 8);  // a grid line across the cell
+  EXPECT_EQ(BrailleCell(g, 1, 1).colour, 8);
+  g.PSet(3, 9, 6);        // one pixel of a brown curve
+  EXPECT_EQ(BrailleCell(g, 1, 1).colour, 6);
+}
+
 TEST(BrailleRendering, TextCellsLieOverThePicture) {
   GraphicsScreen g;
   TextScreen t;
