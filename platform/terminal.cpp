@@ -179,15 +179,17 @@ class TerminalKeys : public KeySource {
   std::string InKey() override {
     if (session.display != nullptr) session.display->HandleResize();
     std::string key = decoder_.Next();
-    if (key.empty()) {
-      bool got = Read(IdleWait());
-      // The start of a sequence: wait for the rest; a lone Esc comes out after
-      // the pause.
-      for (int rounds = 0; decoder_.Pending(); ++rounds) {
-        if (rounds >= 4 || !Read(kEscPauseMs)) decoder_.Timeout();
+    if (key.empty() && Read(IdleWait())) {
+      quietPolls_ = 0;
+      // Bytes are taken one at a time until a whole key is there, so the keys
+      // typed after it stay in the terminal's queue: a program started by this
+      // key reads them, as the DOS keyboard buffer kept them.
+      for (int rounds = 0; (key = decoder_.Next()).empty() && decoder_.Pending();) {
+        if (Read(0)) continue;
+        // The start of a sequence and nothing more yet: wait for the rest; a
+        // lone Esc comes out after the pause.
+        if (rounds++ >= 4 || !Read(kEscPauseMs)) decoder_.Timeout();
       }
-      if (got) quietPolls_ = 0;
-      key = decoder_.Next();
     }
     // The terminal is raw, so Ctrl+C arrives as a byte; it still ends the
     // program the usual way.
@@ -230,7 +232,7 @@ class TerminalKeys : public KeySource {
     struct pollfd p {STDIN_FILENO, POLLIN, 0};
     int n = poll(&p, 1, timeoutMs);
     if (n <= 0) return false;
-    char buf[256];
+    char buf[1];
     ssize_t got = read(STDIN_FILENO, buf, sizeof buf);
     if (got <= 0) {
       if (got == 0 || (errno != EINTR && errno != EAGAIN)) ended_ = true;

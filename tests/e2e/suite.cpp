@@ -77,7 +77,12 @@ void Suite::Start() {
   Tmux("set-option -g escape-time 0");
 }
 
-void Suite::Key(const std::string& tmuxKey) { Tmux("send-keys -t e2e " + tmuxKey); }
+void Suite::Key(const std::string& tmuxKey) {
+  Tmux("send-keys -t e2e " + tmuxKey);
+  // A key typed right after Esc would make the two an Alt+key sequence, as
+  // at a real keyboard: leave the program the pause that tells them apart.
+  if (tmuxKey == "Escape") std::this_thread::sleep_for(std::chrono::milliseconds(60));
+}
 void Suite::Type(const std::string& utf8) { Tmux("send-keys -t e2e -l " + Quote(utf8)); }
 
 std::vector<std::string> Suite::Screen() const { return Lines(Tmux("capture-pane -p -t e2e")); }
