@@ -1,0 +1,61 @@
+// Whole calculations through the real programs, from the menu and back.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/suite.h"
+
+namespace {
+
+using e2e::Suite;
+
+void Enters(Suite& s, int n) {
+  for (int i = 0; i < n; ++i) s.Key("Enter");
+}
+
+bool Built(const Suite& s, const char* program) {
+  return std::filesystem::exists(s.File(std::string("mirl/objekts/") + program));
+}
+
+TEST(WalkE2E, AirExchangeDeficitWithTheDefaults) {
+  Suite s;
+  if (!Built(s, "mirl21.obj")) GTEST_SKIP();
+  s.Start();
+  ASSERT_TRUE(s.WaitFor("РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМ ТГВ")) << s.Dump();
+  s.Key("2");
+  s.Key("1");
+  ASSERT_TRUE(s.WaitFor("РАСЧЕТ ВОЗДУХООБМЕНА")) << s.Dump();
+  s.Key("1");
+  ASSERT_TRUE(s.WaitFor("PАСЧЕТ МЕХАНИЧЕСКОГО ВОЗДУХООБМЕНА В ПОМЕЩЕНИИ")) << s.Dump();
+  Enters(s, 10);
+  // The defaults give a 10 kW deficit: about 2102 m3/h of supply air at about 36 °C.
+  ASSERT_TRUE(s.WaitFor("Недостатки теплоты в помещении, Вт")) << s.Dump();
+  EXPECT_TRUE(s.WaitFor("Расход приточного водуха                          2102 м3/час")) << s.Dump();
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitFor("Расчет воздухообмена по влаге")) << s.Dump();
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitForRow(5, "   РАСЧЕТ ЕЛЕМЕНТОВ ВЕНТСИСТЕМ")) << s.Dump();
+}
+
+TEST(WalkE2E, SprayChamberThenTheChart) {
+  Suite s;
+  if (!Built(s, "mirl51.obj")) GTEST_SKIP();
+  s.Start();
+  ASSERT_TRUE(s.WaitFor("РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМ ТГВ")) << s.Dump();
+  s.Key("5");
+  s.Key("2");
+  ASSERT_TRUE(s.WaitFor("Pасчет оросительной камеры ОКФ КТЦ-2а")) << s.Dump();
+  s.Key("1");
+  ASSERT_TRUE(s.WaitFor("Расход воздуха, м3/час")) << s.Dump();
+  Enters(s, 9);
+  ASSERT_TRUE(s.WaitFor("Общее число работающих форсунок")) << s.Dump();
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitFor("I-d диаграмма")) << s.Dump();
+  s.Key("3");
+  ASSERT_TRUE(s.WaitFor("t= 10.00 oC")) << s.Dump();
+  EXPECT_TRUE(s.WaitFor("<Esc> - выход")) << s.Dump();
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitFor("I-d диаграмма")) << s.Dump();
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitForRow(5, "           РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМЫ КОНДИЦИОНИРОВАНИЯ")) << s.Dump();
+}
+
+}  // namespace
