@@ -1,0 +1,13 @@
+#include "aircond/mirl50/heat_transfer.h"
+
+#include "platform/arith.h"
+
+namespace mirl50 {
+
+float HeatTransferCoefficient(float m, float vrho, float w) {
+  using platform::Pow;
+  if (m == 2) return platform::Store(21.04f * Pow(vrho, 0.53f) * Pow(w, 0.11f));
+  return platform::Store(23.93f * Pow(vrho, 0.53f) * Pow(w, 0.12f));
+}
+
+}  // namespace mirl50
