@@ -71,7 +71,7 @@ std::string Suite::Tmux(const std::string& args) const {
 
 void Suite::Start() {
   std::string command = "cd " + Quote((c_ / "mirl").string()) + " && exec ./mirl.exe";
-  Tmux("new-session -d -s e2e -x 80 -y 25 -e TERM=tmux-256color -e LANG=C.UTF-8 " +
+  Tmux("new-session -d -s e2e -x 80 -y 25 -e TERM=tmux-256color -e LANG=C.UTF-8 -e MIRL_PRINTER= " +
        Quote("sh -c " + Quote(command)));
   Tmux("set-option -g remain-on-exit on");
   Tmux("set-option -g escape-time 0");

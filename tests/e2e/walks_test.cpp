@@ -1,6 +1,9 @@
 // Whole calculations through the real programs, from the menu and back.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "tests/e2e/suite.h"
 
 namespace {
@@ -54,6 +57,31 @@ TEST(WalkE2E, SprayChamberThenTheChart) {
   EXPECT_TRUE(s.WaitFor("<Esc> - выход")) << s.Dump();
   s.Key("Escape");
   ASSERT_TRUE(s.WaitFor("I-d диаграмма")) << s.Dump();
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitForRow(5, "           РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМЫ КОНДИЦИОНИРОВАНИЯ")) << s.Dump();
+}
+
+TEST(WalkE2E, AirHeaterSelectionPrintedToTheReportFile) {
+  Suite s;
+  if (!Built(s, "mirl50.obj")) GTEST_SKIP();
+  s.Start();
+  ASSERT_TRUE(s.WaitFor("РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМ ТГВ")) << s.Dump();
+  s.Key("5");
+  s.Key("1");
+  ASSERT_TRUE(s.WaitFor("Pасчет воздухонагревателей для КТЦ-2а")) << s.Dump();
+  s.Key("1");
+  ASSERT_TRUE(s.WaitFor("Расход воздуха, м3/час")) << s.Dump();
+  Enters(s, 6);
+  ASSERT_TRUE(s.WaitFor("Расчетная теплопроизводительность калориферов,   158.07 кВт")) << s.Dump();
+  s.Key("P");
+  // With no printer set, reports go to savers/prn.txt in UTF-8.
+  for (int i = 0; i < 100 && s.ReadFile("mirl/savers/prn.txt").find("2263") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const std::string report = s.ReadFile("mirl/savers/prn.txt");
+  EXPECT_NE(report.find("Расчет калориферов кондиционера КТЦ-2а"), std::string::npos) << report;
+  EXPECT_NE(report.find("Общий расход теплоносителя, кг/час 2263"), std::string::npos) << report;
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitFor("Pасчет воздухонагревателей для КТЦ-3")) << s.Dump();
   s.Key("Escape");
   ASSERT_TRUE(s.WaitForRow(5, "           РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМЫ КОНДИЦИОНИРОВАНИЯ")) << s.Dump();
 }
