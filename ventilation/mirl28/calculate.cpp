@@ -19,16 +19,17 @@ SolverReport CalculateNetwork(network::SectionTable& t, CalcMode mode) {
   if (ResistancesMissing(t)) SectionResistances(t);
   PresetPressures(t);
   ClassifySections(t);
+  const NodeIndex nodes(t);
   for (int pass = 1; pass <= kPasses; ++pass) {
     if (mode == CalcMode::SizeDiaphragms && pass >= 2) SizeDiaphragms(t);
     for (int r = 1; r <= t.RowCount(); ++r) {
       if (t.IsEmptyRow(r)) continue;  // column 0 of an empty row may be stale
       switch (static_cast<int>(t(r, SectionType))) {
         case kNone: break;
-        case kInitial: SolveInitialSection(t, r, report); break;
-        case kFinal: SolveFinalSection(t, r, report); break;
-        case kFan: SolveFanSection(t, r, report); break;
-        default: SolveOrdinarySection(t, r, report); break;
+        case kInitial: SolveInitialSection(t, r, report, &nodes); break;
+        case kFinal: SolveFinalSection(t, r, report, &nodes); break;
+        case kFan: SolveFanSection(t, r, report, &nodes); break;
+        default: SolveOrdinarySection(t, r, report, &nodes); break;
       }
       platform::CheckArithmetic();
     }

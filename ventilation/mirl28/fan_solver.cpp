@@ -1,5 +1,7 @@
 #include "ventilation/mirl28/fan_solver.h"
 
+#include <optional>
+
 #include "platform/arith.h"
 #include "platform/cp866.h"
 #include "platform/numbers.h"
@@ -17,14 +19,14 @@ float FanRise(float a, float b, float c, float q) {
   return static_cast<float>(a + static_cast<double>(b) * q - static_cast<double>(c) * q * q);
 }
 
-void SolveFanSection(SectionTable& t, int r, SolverReport& report) {
-  const float node = t.StartNode(r);
+void SolveFanSection(SectionTable& t, int r, SolverReport& report, const NodeIndex* index) {
+  std::optional<NodeIndex> own;
+  const NodeIndex::Rows& at = (index ? *index : own.emplace(t)).At(t.StartNode(r));
   int suction = 0, discharge = 0, suctionCount = 0, dischargeCount = 0;
-  for (int i = 1; i <= t.RowCount(); ++i) {
-    if (i == r || t.IsEmptyRow(i)) continue;
-    if (t.EndNode(i) == node && ++suctionCount == 1) suction = i;
-    if (t.StartNode(i) == node && ++dischargeCount == 1) discharge = i;
-  }
+  for (int i : at.ending)
+    if (i != r && ++suctionCount == 1) suction = i;
+  for (int i : at.starting)
+    if (i != r && ++dischargeCount == 1) discharge = i;
   if (suctionCount > 1 || dischargeCount > 1) {
     report.Message("Больше одного участка подключено к нагнетателю по N"_cp +
                    platform::FreeFormat(r));

@@ -13,6 +13,9 @@ float FanRise(float a, float b, float c, float q);
 // SolveFanSection: the fan's inlet and outlet pressures and its flow, from its
 // curve and the sections on its sides (at most one a side). A fan wrongly
 // connected is left unchanged and told to the report.
-void SolveFanSection(network::SectionTable& t, int r, SolverReport& report);
+// Without an index it builds one for the call.
+struct NodeIndex;
+void SolveFanSection(network::SectionTable& t, int r, SolverReport& report,
+                     const NodeIndex* index = nullptr);
 
 }  // namespace mirl28

@@ -46,10 +46,11 @@ void BadNumbering(int r, int other) {
   platform::PrintLn(FreeFormat(other));
 }
 
-// The row's resistance would not be positive (local coefficients summing
-// below the friction's share): the square roots of the solvers would fail.
+// A row with its diameter and length whose resistance would still not be
+// positive (negative local coefficients outweighing the rest): the square
+// roots of the solvers would fail on it.
 bool ResistanceNotPositive(const SectionTable& t, int r) {
-  return t(r, Diameter) > 0 && SectionResistance(t, r) <= 0;
+  return t(r, Diameter) > 0 && t(r, Length) > 0 && SectionResistance(t, r) <= 0;
 }
 
 }  // namespace

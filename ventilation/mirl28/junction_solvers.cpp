@@ -1,6 +1,7 @@
 #include "ventilation/mirl28/junction_solvers.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/arith.h"
 #include "platform/cp866.h"
@@ -29,9 +30,9 @@ void Add(MetList& list, const SectionTable& t, int row, int farColumn) {
 }
 
 // The first fan row other than r that sits at the node, or 0.
-int FanAt(const SectionTable& t, int r, float node) {
-  for (int i = 1; i <= t.RowCount(); ++i)
-    if (i != r && IsFanRow(t, i) && t.StartNode(i) == node) return i;
+int FanAt(const NodeIndex::Rows& rows, int r) {
+  for (int i : rows.fans)
+    if (i != r) return i;
   return 0;
 }
 
@@ -56,30 +57,45 @@ void WriteFlow(SectionTable& t, int r) {
 
 }  // namespace
 
-MetList EndList(const SectionTable& t, int r) {
+NodeIndex::NodeIndex(const SectionTable& t) {
+  for (int i = 1; i <= t.RowCount(); ++i) {
+    if (t.IsEmptyRow(i)) continue;
+    nodes[t.StartNode(i)].starting.push_back(i);
+    nodes[t.EndNode(i)].ending.push_back(i);
+    if (IsFanRow(t, i)) nodes[t.StartNode(i)].fans.push_back(i);
+  }
+}
+
+const NodeIndex::Rows& NodeIndex::At(float node) const {
+  static const Rows none;
+  const auto it = nodes.find(node);
+  return it == nodes.end() ? none : it->second;
+}
+
+MetList EndList(const SectionTable& t, int r, const NodeIndex& index) {
   MetList list;
-  const float node = t.EndNode(r);
-  if ((list.fanRow = FanAt(t, r, node)) != 0) return list;
-  for (int i = 1; i <= t.RowCount(); ++i)
-    if (i != r && !t.IsEmptyRow(i) && t.StartNode(i) == node) Add(list, t, i, EndPressure);
-  for (int i = 1; i <= t.RowCount(); ++i)
-    if (i != r && IsDuctRow(t, i) && t.EndNode(i) == node) Add(list, t, i, StartPressure);
+  const NodeIndex::Rows& at = index.At(t.EndNode(r));
+  if ((list.fanRow = FanAt(at, r)) != 0) return list;
+  for (int i : at.starting)
+    if (i != r) Add(list, t, i, EndPressure);
+  for (int i : at.ending)
+    if (i != r && IsDuctRow(t, i)) Add(list, t, i, StartPressure);
   return list;
 }
 
-MetList StartList(const SectionTable& t, int r) {
+MetList StartList(const SectionTable& t, int r, const NodeIndex& index) {
   MetList list;
-  const float node = t.StartNode(r);
-  if ((list.fanRow = FanAt(t, r, node)) != 0) return list;
-  for (int i = 1; i <= t.RowCount(); ++i)
-    if (i != r && !t.IsEmptyRow(i) && t.EndNode(i) == node) Add(list, t, i, StartPressure);
-  for (int i = 1; i <= t.RowCount(); ++i)
-    if (i != r && IsDuctRow(t, i) && t.StartNode(i) == node) Add(list, t, i, EndPressure);
+  const NodeIndex::Rows& at = index.At(t.StartNode(r));
+  if ((list.fanRow = FanAt(at, r)) != 0) return list;
+  for (int i : at.ending)
+    if (i != r) Add(list, t, i, StartPressure);
+  for (int i : at.starting)
+    if (i != r && IsDuctRow(t, i)) Add(list, t, i, EndPressure);
   return list;
 }
 
-void SolveInitialSection(SectionTable& t, int r, SolverReport& report) {
-  const MetList ends = EndList(t, r);
+void SolveInitialSection(SectionTable& t, int r, SolverReport& report, const NodeIndex* index) {
+  const MetList ends = index ? EndList(t, r, *index) : EndList(t, r, NodeIndex(t));
   if (!CheckList(ends, r, report)) return;
   const float p1 = t(r, StartPressure), p2 = t(r, EndPressure), s = t(r, Resistance);
   float p;
@@ -101,8 +117,8 @@ void SolveInitialSection(SectionTable& t, int r, SolverReport& report) {
   WriteFlow(t, r);
 }
 
-void SolveFinalSection(SectionTable& t, int r, SolverReport& report) {
-  const MetList starts = StartList(t, r);
+void SolveFinalSection(SectionTable& t, int r, SolverReport& report, const NodeIndex* index) {
+  const MetList starts = index ? StartList(t, r, *index) : StartList(t, r, NodeIndex(t));
   if (!CheckList(starts, r, report)) return;
   const float p1 = t(r, StartPressure), p2 = t(r, EndPressure), s = t(r, Resistance);
   float p;
@@ -124,10 +140,12 @@ void SolveFinalSection(SectionTable& t, int r, SolverReport& report) {
   WriteFlow(t, r);
 }
 
-void SolveOrdinarySection(SectionTable& t, int r, SolverReport& report) {
-  const MetList starts = StartList(t, r);
+void SolveOrdinarySection(SectionTable& t, int r, SolverReport& report, const NodeIndex* index) {
+  std::optional<NodeIndex> own;
+  const NodeIndex& nodes = index ? *index : own.emplace(t);
+  const MetList starts = StartList(t, r, nodes);
   if (!CheckList(starts, r, report)) return;
-  const MetList ends = EndList(t, r);
+  const MetList ends = EndList(t, r, nodes);
   if (!CheckList(ends, r, report)) return;
   float p1 = t(r, StartPressure), p2 = t(r, EndPressure);
   const float s = t(r, Resistance);

@@ -4,6 +4,8 @@
 // pressures and resistances as they stand in the table.
 #pragma once
 #include <array>
+#include <unordered_map>
+#include <vector>
 
 #include "ventilation/mirl28/solver_report.h"
 #include "ventilation/network/section_table.h"
@@ -27,12 +29,24 @@ struct MetList {
   bool TooMany() const { return count > 3; }
 };
 
+// The rows at each node number, in row order: which rows start there, which
+// end there, and the fans that sit there. Node numbers do not change during a
+// calculation, so one index serves all its passes.
+struct NodeIndex {
+  struct Rows {
+    std::vector<int> starting, ending, fans;
+  };
+  std::unordered_map<float, Rows> nodes;
+  explicit NodeIndex(const network::SectionTable& t);
+  const Rows& At(float node) const;
+};
+
 // The sections met at row r's end node: a fan starting there, or the other
 // non-empty rows starting there followed by the other duct rows ending there.
-MetList EndList(const network::SectionTable& t, int r);
+MetList EndList(const network::SectionTable& t, int r, const NodeIndex& index);
 // The sections met at row r's start node: a fan ending there, or the other
 // non-empty rows ending there followed by the other duct rows starting there.
-MetList StartList(const network::SectionTable& t, int r);
+MetList StartList(const network::SectionTable& t, int r, const NodeIndex& index);
 
 // Flow from a node at pressure p away through a met section.
 float BranchFlow(const MetSection& s, float p);
@@ -41,9 +55,13 @@ float BranchFlow(const MetSection& s, float p);
 // its start pressure) and 4 (ordinary: both). Each changes only the pressures
 // and the flow of its own row; a row it cannot solve it leaves unchanged and
 // tells the report.
-void SolveInitialSection(network::SectionTable& t, int r, SolverReport& report);
-void SolveFinalSection(network::SectionTable& t, int r, SolverReport& report);
-void SolveOrdinarySection(network::SectionTable& t, int r, SolverReport& report);
+// Without an index they build one for the call.
+void SolveInitialSection(network::SectionTable& t, int r, SolverReport& report,
+                         const NodeIndex* index = nullptr);
+void SolveFinalSection(network::SectionTable& t, int r, SolverReport& report,
+                       const NodeIndex* index = nullptr);
+void SolveOrdinarySection(network::SectionTable& t, int r, SolverReport& report,
+                          const NodeIndex* index = nullptr);
 
 // sq(x) = x·|x|, sign(x) of -1, 0, 1.
 inline double SignedSquare(double x) { return x < 0 ? -x * x : x * x; }

@@ -1,0 +1,154 @@
+#include "ventilation/network/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/errors.h"
+#include "platform/testing.h"
+
+namespace network {
+namespace {
+
+using platform::testing::TestSystem;
+
+int ErrorOf(auto&& f) {
+  try {
+    f();
+  } catch (const platform::RunTimeError& e) {
+    return e.code;
+  }
+  return 0;
+}
+
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t p; (p = bytes.find("\r\n", start)) != std::string::npos; start = p + 2)
+    lines.push_back(bytes.substr(start, p - start));
+  EXPECT_EQ(start, bytes.size()) << "every line ends in CR LF";
+  return lines;
+}
+
+TEST(RoundTripNumber, ShortestFormWithoutLeadingZero) {
+  EXPECT_EQ(RoundTripNumber(0.1f), ".1");
+  EXPECT_EQ(RoundTripNumber(-0.25f), "-.25");
+  EXPECT_EQ(RoundTripNumber(20), "20");
+  EXPECT_EQ(RoundTripNumber(0), "0");
+  EXPECT_EQ(RoundTripNumber(1.5e-5f), "1.5E-05");
+  EXPECT_EQ(RoundTripNumber(639.5f), "639.5");
+}
+
+TEST(ProjectFile, NewFileOfThreeRows) {
+  TestSystem t;
+  platform::ChDir("c:\\mirl\\savers");
+  CreateProjectFile("new.air", 0.1f, 3, 20, FileLayout::NumberPerLine);
+  const std::vector<std::string> lines = Lines(t.ReadFile("c:\\mirl\\savers\\new.air"));
+  ASSERT_EQ(lines.size(), 61u);
+  EXPECT_EQ(lines[0], ".1,3,20");
+  for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i], "0") << i;
+
+  const SectionTable table = ReadProjectFile("new.air");
+  EXPECT_EQ(table.RowCount(), 3);
+  EXPECT_FLOAT_EQ(table.roughness, 0.1f);
+  EXPECT_FLOAT_EQ(table.temperature, 20);
+  for (int r = 0; r <= 3; ++r) EXPECT_TRUE(table.IsEmptyRow(r));
+}
+
+TEST(ProjectFile, RoundTripsEverySingleExactly) {
+  TestSystem t;
+  platform::ChDir("c:\\mirl\\savers");
+  std::mt19937 gen(7);
+  std::uniform_real_distribution<float> mantissa(-1, 1);
+  std::uniform_int_distribution<int> exponent(-12, 12);
+  SectionTable table(40, 0.1f, -12.5f);
+  for (int r = 1; r <= 40; ++r)
+    for (int c = 0; c <= 20; ++c)
+      table(r, c) = c % 5 == 0 ? 0 : mantissa(gen) * std::pow(10.0f, exponent(gen));
+  for (FileLayout layout : {FileLayout::NumberPerLine, FileLayout::RowPerLine}) {
+    WriteProjectFile("rt.air", table, layout);
+    const SectionTable back = ReadProjectFile("rt.air");
+    ASSERT_EQ(back.RowCount(), 40);
+    EXPECT_EQ(back.roughness, table.roughness);
+    EXPECT_EQ(back.temperature, table.temperature);
+    for (int r = 1; r <= 40; ++r) {
+      EXPECT_EQ(back(r, 0), 0) << "column 0 is working state and is not stored";
+      for (int c = 1; c <= 20; ++c) ASSERT_EQ(back(r, c), table(r, c)) << r << "," << c;
+    }
+  }
+  // One row a line: 20 numbers separated by commas.
+  const std::vector<std::string> lines = Lines(t.ReadFile("c:\\mirl\\savers\\rt.air"));
+  ASSERT_EQ(lines.size(), 41u);
+  EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), ','), 19);
+}
+
+TEST(ProjectFile, ReaderDoesNotCareAboutLineBreaks) {
+  TestSystem t;
+  platform::ChDir("c:\\mirl\\savers");
+  std::string perLine = "0.2,2,15\r\n", perRow = ".2, 2 ,15\n", blanks = ".2 2 15\r\n";
+  for (int r = 1; r <= 2; ++r) {
+    for (int c = 1; c <= 20; ++c) {
+      const std::string v = std::to_string(r * 100 + c);
+      perLine += v + "\r\n";
+      perRow += v + (c < 20 ? "," : "\n");
+      blanks += v + (c < 20 ? " " : "\r\n");
+    }
+  }
+  perRow += "99,98,97\n";  // numbers after the last row are ignored
+  t.WriteFile("c:\\mirl\\savers\\a.air", perLine);
+  t.WriteFile("c:\\mirl\\savers\\b.air", perRow);
+  t.WriteFile("c:\\mirl\\savers\\c.air", blanks + "\x1a");
+  for (const char* name : {"a.air", "B.AIR", "c.air"}) {
+    const SectionTable table = ReadProjectFile(name);
+    ASSERT_EQ(table.RowCount(), 2) << name;
+    EXPECT_FLOAT_EQ(table.roughness, 0.2f);
+    EXPECT_FLOAT_EQ(table(1, 1), 101);
+    EXPECT_FLOAT_EQ(table(2, 20), 220);
+  }
+}
+
+TEST(ProjectFile, BadFilesAreRefusedWhole) {
+  TestSystem t;
+  platform::ChDir("c:\\mirl\\savers");
+  struct Case {
+    const char* content;
+    int error;
+  };
+  const Case cases[] = {
+      {".1,2,20\r\n1\r\n2\r\n", platform::kErrInputPastEnd},  // fewer numbers than announced
+      {".1,0,20\r\n", platform::kErrBadData},                 // no rows
+      {".1,701,20\r\n", platform::kErrBadData},               // more than a project may hold
+      {".1,3.5,20\r\n", platform::kErrBadData},               // a fractional count
+      {".1,-3,20\r\n", platform::kErrBadData},
+      {".1,1,20\r\n1,2,x,4\r\n", platform::kErrBadData},      // not a number
+      {"", platform::kErrInputPastEnd},
+  };
+  for (const Case& c : cases) {
+    t.WriteFile("c:\\mirl\\savers\\bad.air", c.content);
+    SectionTable kept(5, 0.3f, 7);
+    kept(2, 1) = 42;
+    EXPECT_EQ(ErrorOf([&] { kept = ReadProjectFile("bad.air"); }), c.error) << c.content;
+    EXPECT_EQ(kept.RowCount(), 5);
+    EXPECT_EQ(kept(2, 1), 42);
+  }
+  EXPECT_EQ(ErrorOf([] { ReadProjectFile("none.air"); }), platform::kErrFileNotFound);
+}
+
+TEST(ProjectFile, FailedWriteLeavesTheOldFile) {
+  TestSystem t;
+  platform::ChDir("c:\\mirl\\savers");
+  CreateProjectFile("keep.air", 0.1f, 1, 20, FileLayout::NumberPerLine);
+  const std::string before = t.ReadFile("c:\\mirl\\savers\\keep.air");
+  // A path through a directory that does not exist cannot be written.
+  EXPECT_NE(ErrorOf([] { WriteProjectFile("c:\\mirl\\nodir\\keep.air", SectionTable(2), FileLayout::NumberPerLine); }), 0);
+  EXPECT_EQ(t.ReadFile("c:\\mirl\\savers\\keep.air"), before);
+}
+
+}  // namespace
+}  // namespace network
