@@ -86,4 +86,34 @@ TEST(WalkE2E, AirHeaterSelectionPrintedToTheReportFile) {
   ASSERT_TRUE(s.WaitForRow(5, "           РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМЫ КОНДИЦИОНИРОВАНИЯ")) << s.Dump();
 }
 
+TEST(WalkE2E, DuctNetworkSampleProjectCalculatedAndSaved) {
+  Suite s;
+  if (!Built(s, "mirl28.obj")) GTEST_SKIP();
+  const std::string before = s.ReadFile("mirl/savers/primer.air");
+  ASSERT_FALSE(before.empty());
+  s.Start();
+  ASSERT_TRUE(s.WaitFor("РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМ ТГВ")) << s.Dump();
+  s.Key("2");
+  s.Key("8");
+  ASSERT_TRUE(s.WaitFor("АЭРОДИНАМИЧЕСИЙ  РАСЧЕТ  ВЕНТСИСТЕМ")) << s.Dump();
+  s.Key("w");
+  ASSERT_TRUE(s.WaitFor("PRIMER  .AIR")) << s.Dump();
+  s.Type("primer");
+  s.Key("Enter");
+  ASSERT_TRUE(s.WaitFor("Файл: primer.air")) << s.Dump();
+  s.Key("2");
+  s.Key("3");
+  ASSERT_TRUE(s.WaitFor("Коеффициенты_местных_сопротивлений")) << s.Dump();
+  s.Key("Right");
+  ASSERT_TRUE(s.WaitFor("начальное│конечное│участка")) << s.Dump();
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitFor("Pежимы pаботы:")) << s.Dump();
+  s.Key("s");
+  for (int i = 0; i < 100 && s.ReadFile("mirl/savers/primer.air") == before; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_NE(s.ReadFile("mirl/savers/primer.air"), before) << "the results were not saved";
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitForRow(5, "   РАСЧЕТ ЕЛЕМЕНТОВ ВЕНТСИСТЕМ")) << s.Dump();
+}
+
 }  // namespace
