@@ -1,0 +1,221 @@
+#include "heating/mirl410/supply_model.h"
+
+#include <cmath>
+
+#include "platform/arith.h"
+#include "platform/errors.h"
+#include "platform/numbers.h"
+
+namespace mirl410 {
+
+using platform::Div;
+
+namespace {
+
+// Heat-transfer coefficient of the hot-water heater, W/(m2·°C).
+constexpr float kHeaterCoefficient = 1900 * 0.5f + 300;
+constexpr float kColdWater = 5;
+
+DelayLine MakeLine(float minutes, float dt, float initial) {
+  int n = platform::ToInt(Div(double(minutes) * 60, dt));
+  if (n < 0) platform::Raise(platform::kErrBadData);
+  DelayLine line;
+  line.slots.assign(static_cast<size_t>(n) + 1, initial);
+  return line;
+}
+
+// Entry of a pipe with its steady heat loss: the water enters at `in`, the
+// pipe's mean temperature is (in + far)/2, and it loses L·q per °C above the
+// outdoor air (W) over the flow (kg/h).
+float PipeEntry(float in, float far, float outdoor, float length, float loss, float flow) {
+  return static_cast<float>(in - Div(((double(in) + far) / 2 - outdoor) * length * loss * 0.86f, flow));
+}
+
+}  // namespace
+
+void DelayLine::Push(float entry) {
+  slots.back() = entry;
+  for (size_t j = 0; j + 1 < slots.size(); ++j) slots[j] = slots[j + 1];
+}
+
+SupplyState InitialSupply(const CharacteristicsTable& t) {
+  SupplyState s;
+  int n = platform::ToInt(t(18, 1));
+  Boiler b;
+  b.outlet = t(17, 5);
+  b.inlet = t(18, 5);
+  b.flow = t(16, 5);
+  b.fuel = t(18, 3);
+  b.minFuel = t(16, 3);
+  b.maxFuel = t(16, 4);
+  b.efficiency = t(17, 1);
+  s.boilers.assign(static_cast<size_t>(n > 0 ? n : 0), b);
+  s.supply = t(17, 5);
+  s.boilerHouseReturn = t(18, 5);
+  const float dt = t(13, 4);
+  s.mainSupply = MakeLine(t(19, 3), dt, t(17, 5));
+  s.mainReturn = MakeLine(t(19, 3), dt, t(18, 5));
+  s.quarterSupply = MakeLine(t(22, 3), dt, t(23, 1));
+  s.quarterReturn = MakeLine(t(22, 3), dt, t(23, 2));
+  s.substationReturn = t(18, 5);
+  s.quarterReturnIn = t(18, 5);
+  return s;
+}
+
+void BoilerStep(const CharacteristicsTable& t, Boiler& b) {
+  if (b.maxFuel > 0) {
+    b.efficiency = static_cast<float>(t(17, 1) - (1 - double(b.fuel) / b.maxFuel) * 10);
+    b.output = static_cast<float>(double(b.fuel) * b.efficiency * t(16, 2) / 360);
+  } else {
+    // A lost boiler burns nothing, whatever its fuel setting says.
+    b.efficiency = static_cast<float>(t(17, 1) - 10.0);
+    b.output = 0;
+  }
+  float equilibrium = static_cast<float>(Div(b.output, b.flow) * 0.86f + b.inlet);
+  // The lag is (16,1) steps; less than one step would overshoot, so the
+  // outlet then simply reaches its equilibrium.
+  double lag = t(16, 1) > 0 && t(16, 1) < 1 ? 1.0 : double(t(16, 1));
+  b.outlet = static_cast<float>(b.outlet + Div(double(equilibrium) - b.outlet, lag));
+  b.pressureLoss = static_cast<float>((b.flow / 1000.0) * (b.flow / 1000.0));
+}
+
+HotWaterHeater HeatHotWater(float tc, float tqr, float gc, float ghw, float area, float previous) {
+  HotWaterHeater r;
+  // No draw, no heater or no heat to give: the whole flow goes on to the
+  // quarter network; the hot water keeps its temperature while nobody draws.
+  if (!(ghw > 0) || !(area > 0) || !(tc > kColdWater)) {
+    r.primaryOutlet = tc;
+    r.hotWater = ghw > 0 ? kColdWater : previous;
+    r.primaryFlow = 0;
+    r.quarterFlow = gc;
+    return r;
+  }
+  const double k = kHeaterCoefficient;
+  const double scale = std::fabs(tqr) > 1 ? std::fabs(double(tqr)) : 1.0;
+  float th = 55, t1 = tqr, phi = 1;
+
+  // The balance of the heater for the current guesses; false while the
+  // quarter network would get less than a fifth of the flow.
+  auto settle = [&]() {
+    double q = ((double(t1) - kColdWater) + (double(tc) - th)) * k * area * phi / 2;
+    r.hotWater = static_cast<float>(q * 0.86f / ghw + kColdWater);
+    double drop = double(tc) - t1;
+    if (!(drop > 0)) return false;
+    r.primaryFlow = static_cast<float>((double(r.hotWater) - kColdWater) / drop * ghw);
+    r.quarterFlow = static_cast<float>(double(gc) - r.primaryFlow);
+    return !(0.2f * double(gc) > r.quarterFlow);
+  };
+  auto atLimit = [&]() {
+    r.primaryFlow = static_cast<float>(0.8f * double(gc));
+    r.quarterFlow = static_cast<float>(double(gc) - r.primaryFlow);
+  };
+
+  for (;;) {
+    ++r.passes;
+    platform::CheckArithmetic();
+    if (r.passes > kMaxHeaterPasses) {
+      if (!settle()) atLimit();
+      break;
+    }
+    double a = 2.0 * ghw * tc, e = 2.0 * ghw;
+    double k1 = k * 0.86f * area * phi;
+    double k2 = ((double(tc) - kColdWater) - th) * 0.86f * k * area * phi;
+    float tnew = static_cast<float>(Div((th - kColdWater) * a - (double(tc) - t1) * k2,
+                                        (th - kColdWater) * e + (double(tc) - t1) * k1));
+    if (tnew < kColdWater) {
+      phi = phi / 2;
+      continue;
+    }
+    if (std::fabs(double(tnew) - t1) / scale > 0.05f) {
+      t1 = tnew;
+      continue;
+    }
+    if (settle()) break;
+    if (th - 1 < kLowestHeaterOutletGuess) {
+      atLimit();
+      break;
+    }
+    th = th - 1;
+  }
+  r.primaryOutlet = t1;
+  // Supply water colder than the guessed hot-water outlet can drive the
+  // balance below the cold-water inlet (negative heat and flow): the heater
+  // then gives nothing.
+  if (!(r.hotWater > kColdWater) || !(r.primaryFlow >= 0) || !(t1 < tc)) {
+    r.primaryOutlet = tc;
+    r.hotWater = kColdWater;
+    r.primaryFlow = 0;
+    r.quarterFlow = gc;
+  }
+  return r;
+}
+
+void SupplyStep(RunState& rs) {
+  const CharacteristicsTable& t = rs.table;
+  SupplyState& s = rs.supply;
+  const float to = rs.now.outdoor;
+  const double n = static_cast<double>(s.boilers.size());
+
+  // 1. Boilers.
+  for (Boiler& b : s.boilers) BoilerStep(t, b);
+
+  // 2. Boiler house (the boiler flows are still those of the previous step).
+  s.networkFlow = static_cast<float>(double(t(16, 5)) * n * s.pumpValve / 100);
+  double h = 0, v = 0;
+  for (const Boiler& b : s.boilers) {
+    h += double(b.outlet) * b.flow;
+    v += b.valve;
+  }
+  v /= 100;
+  s.bypassFlow = static_cast<float>(double(s.networkFlow) * s.bypassValve / 100);
+  s.recirculationFlow = static_cast<float>(double(s.networkFlow) * s.recirculationValve / 100);
+  const float g1n = s.networkFlow - s.bypassFlow;
+  s.boilerFlow = g1n + s.recirculationFlow;
+  const double gb = s.boilerFlow;
+  s.boilerInlet = static_cast<float>(Div(double(s.boilerHouseReturn) * g1n + h * Div(s.recirculationFlow, gb), gb));
+  const double perValve = Div(gb, v);
+  for (Boiler& b : s.boilers) {
+    b.flow = static_cast<float>(b.valve * perValve / 100);
+    b.inlet = s.boilerInlet;
+  }
+  s.supply = static_cast<float>(
+      Div((1 - Div(s.recirculationFlow, gb)) * h + double(s.boilerHouseReturn) * s.bypassFlow, s.networkFlow));
+
+  // 3. Main network.
+  s.mainSupply.Push(PipeEntry(s.supply, s.substationSupply, to, t(19, 1), t(19, 4), s.networkFlow));
+  s.mainReturn.Push(PipeEntry(s.substationReturn, s.boilerHouseReturn, to, t(19, 1), t(19, 5), s.networkFlow));
+  s.substationSupply = s.mainSupply.Outlet();
+  s.boilerHouseReturn = s.mainReturn.Outlet();
+
+  // 4. Central substation with its hot-water heater.
+  s.substationFlow = static_cast<float>(double(s.networkFlow) * t(15, 4) / 100);
+  HotWaterHeater heater = HeatHotWater(s.substationSupply, s.quarterReturnIn, s.substationFlow, rs.now.hotWater,
+                                       t(21, 2), s.hotWaterTemperature);
+  s.hotWaterTemperature = heater.hotWater;
+  s.heaterPrimaryFlow = heater.primaryFlow;
+  s.quarterFlow = heater.quarterFlow;
+  s.quarterSupplyOut = s.substationSupply - t(21, 1);
+  s.substationReturn = static_cast<float>(
+      Div(double(s.quarterReturnIn) * s.quarterFlow + double(heater.primaryOutlet) * heater.primaryFlow,
+          s.substationFlow));
+
+  // 5. Quarter network.
+  const float back = rs.building.backReturn;
+  s.quarterSupply.Push(PipeEntry(s.quarterSupplyOut, s.buildingSupply, to, t(22, 1), t(22, 4), s.quarterFlow));
+  s.quarterReturn.Push(PipeEntry(back, s.quarterReturnIn, to, t(22, 1), t(22, 5), s.quarterFlow));
+  s.quarterReturnIn = s.quarterReturn.Outlet();
+  s.buildingSupply = s.quarterSupply.Outlet();
+
+  // 6. Building inlet (elevator) and the supply pipe in the attic: the water
+  // cools towards the outdoor air, G·c·(t_mix − t_s) = k·L·((t_mix + t_s)/2 − t_o).
+  BuildingState& b = rs.building;
+  s.buildingFlow = static_cast<float>(double(s.quarterFlow) * t(15, 5) / 100);
+  const double u = t(7, 3);
+  b.heatingFlow = static_cast<float>((1 + u) * s.buildingFlow / 3600);
+  s.mixed = static_cast<float>(Div(double(back) * u + s.buildingSupply, u + 1));
+  const double g = double(b.heatingFlow) * 117.84f;
+  float ts = static_cast<float>(Div(g * s.mixed - s.mixed / 2.0 + to, g + 0.5));
+  b.heatingSupply = ts < 0 ? 0 : ts;
+}
+
+}  // namespace mirl410

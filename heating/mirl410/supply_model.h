@@ -1,0 +1,38 @@
+// The supply half of the model: the boilers, the boiler house with its
+// bypass, recirculation and network-pump valves, the main network to the
+// central substation, the substation's hot-water heater, the quarter network
+// and the building's inlet (an elevator) with the attic. Flows are in kg/h
+// except the heating system's G, in kg/s.
+#pragma once
+#include "heating/mirl410/model_state.h"
+
+namespace mirl410 {
+
+// The boilers, valves, delay lines and temperatures at the start. Raises the
+// bad-data error when a delay is negative.
+SupplyState InitialSupply(const CharacteristicsTable& table);
+
+// One boiler over one step: efficiency, output, the lag of its outlet towards
+// equilibrium and its pressure loss. A lost boiler (maximum fuel 0) gives
+// nothing.
+void BoilerStep(const CharacteristicsTable& table, Boiler& boiler);
+
+// The central substation's hot-water heater: how much of the flow from the
+// main network it takes, at what temperature that leaves, and how hot the
+// water gets. Cold water enters at 5 °C.
+struct HotWaterHeater {
+  float primaryOutlet = 0;  // t_1, °C
+  float hotWater = 0;       // t_hw, °C
+  float primaryFlow = 0;    // G_1, kg/h
+  float quarterFlow = 0;    // G_q = G_c − G_1, kg/h
+  int passes = 0;
+};
+inline constexpr int kMaxHeaterPasses = 10000;
+inline constexpr float kLowestHeaterOutletGuess = 6;
+HotWaterHeater HeatHotWater(float supply, float quarterReturn, float substationFlow,
+                            float hotWaterDraw, float area, float previousHotWater);
+
+// One step of the supply half in its order; sets G and t_s of the building.
+void SupplyStep(RunState& s);
+
+}  // namespace mirl410

@@ -1,0 +1,173 @@
+#include "heating/mirl410/supply_model.h"
+
+#include <gtest/gtest.h>
+
+#include "heating/mirl410/model.h"
+#include "heating/mirl410/tests/fixtures.h"
+#include "platform/testing.h"
+
+namespace mirl410 {
+namespace {
+
+struct SupplyFixture : ::testing::Test {
+  platform::testing::TestSystem sys;
+  heatingdb::CharacteristicsTable t = testing::Building();
+};
+
+TEST_F(SupplyFixture, DelayLinesShiftAStepByExactlyNSteps) {
+  SupplyState s = InitialSupply(t);
+  EXPECT_EQ(s.mainSupply.slots.size(), 6u);     // 10 min at 120 s: slots 0 to 5
+  EXPECT_EQ(s.quarterSupply.slots.size(), 3u);  // 5 min at 120 s: 2.5 rounds to even, 2
+  EXPECT_EQ(s.mainSupply.Outlet(), t(17, 5));
+  EXPECT_EQ(s.quarterReturn.Outlet(), t(23, 2));
+  for (int n : {0, 1, 5}) {
+    DelayLine line;
+    line.slots.assign(static_cast<size_t>(n) + 1, 0.f);
+    for (int step = 1; step <= n + 2; ++step) {
+      line.Push(1);
+      EXPECT_EQ(line.Outlet(), step >= n ? 1.f : 0.f) << "n " << n << " step " << step;
+    }
+  }
+}
+
+TEST_F(SupplyFixture, AStepInTheBoilerHouseSupplyReachesTheSubstationAfterFiveSteps) {
+  t(19, 4) = 0;  // no pipe losses
+  t(19, 5) = 0;
+  t(18, 3) = 0;
+  RunState s = InitialState(t);
+  s.now.outdoor = -10;
+  for (Boiler& b : s.supply.boilers) b.outlet = 95;  // the step, from 80 to 95
+  std::vector<float> leaving, arriving;
+  for (int i = 0; i < 8; ++i) {
+    SupplyStep(s);
+    leaving.push_back(s.supply.supply);
+    arriving.push_back(s.supply.substationSupply);
+  }
+  EXPECT_GT(leaving[0], 90);
+  // The 10-minute main at 120 s: what leaves in step j arrives in step j + 4,
+  // the fifth step counting the one it left in.
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(arriving[i], t(17, 5)) << i;
+  for (size_t i = 4; i < arriving.size(); ++i) EXPECT_EQ(arriving[i], leaving[i - 4]) << i;
+}
+
+TEST_F(SupplyFixture, BoilerEnergy) {
+  // 4 kg/h at 50 MJ/kg with an efficiency of 85 − (1 − 4/100)·10 = 75.4 %.
+  t(16, 1) = 1;  // reaches its equilibrium in one step
+  Boiler b = InitialSupply(t).boilers[0];
+  b.inlet = 50;
+  BoilerStep(t, b);
+  EXPECT_NEAR(b.efficiency, 75.4f, 1e-4);
+  EXPECT_NEAR(b.output, 41888.9f, 0.5f);
+  // The heat-up over 2000 kg/h agrees with Q/(G·c) for c = 4.1868 kJ/(kg·K).
+  EXPECT_NEAR(b.outlet - 50, 41888.9 * 3.6 / (2000 * 4.1868), 0.02);
+  EXPECT_NEAR(b.pressureLoss, 4, 1e-6);
+  // With its lag of 30 steps the outlet moves a thirtieth of the way.
+  t(16, 1) = 30;
+  Boiler c = InitialSupply(t).boilers[0];
+  c.inlet = 50;
+  BoilerStep(t, c);
+  EXPECT_NEAR(c.outlet, 80 + (50 + 18.01 - 80) / 30, 0.01);
+}
+
+TEST_F(SupplyFixture, ALostBoilerGivesNothingAndTheRunGoesOn) {
+  Boiler b = InitialSupply(t).boilers[0];
+  b.maxFuel = 0;
+  b.minFuel = 0;
+  b.inlet = 60;
+  BoilerStep(t, b);
+  EXPECT_EQ(b.output, 0.f);
+  EXPECT_LT(b.outlet, 80);
+}
+
+TEST_F(SupplyFixture, OpenValvesAndTheBoilerInlet) {
+  t(18, 1) = 2;
+  RunState s = InitialState(t);
+  s.now.outdoor = -10;
+  SupplyStep(s);
+  // Bypass and recirculation closed: each boiler carries Q_net/n and gets the
+  // return arriving at the boiler house.
+  EXPECT_EQ(s.supply.networkFlow, 4000.f);
+  EXPECT_EQ(s.supply.boilers[0].flow, 2000.f);
+  EXPECT_EQ(s.supply.boilerInlet, s.supply.boilers[1].inlet);
+  EXPECT_EQ(s.supply.boilerInlet, 70.f);
+  // Recirculation open, bypass closed: the inlet lies between that return
+  // and the boiler outlets.
+  s.supply.recirculationValve = 30;
+  for (int i = 0; i < 3; ++i) SupplyStep(s);
+  EXPECT_EQ(s.supply.boilerFlow, 4000 + 1200.f);
+  // Once the flows have settled (the mixing uses the boiler flows of the
+  // previous step).
+  const float back = s.supply.boilerHouseReturn;
+  SupplyStep(s);
+  const float outlet = s.supply.boilers[0].outlet;
+  EXPECT_GT(s.supply.boilerInlet, std::min(back, outlet));
+  EXPECT_LT(s.supply.boilerInlet, std::max(back, outlet));
+}
+
+TEST_F(SupplyFixture, ElevatorMixesTheReturnInto) {
+  // A 150/70 network feeding a 95/70 system needs u = (150 − 95)/(95 − 70) = 2.2.
+  t(7, 3) = 2.2f;
+  t(23, 1) = 150;
+  t(22, 4) = 0;
+  RunState s = InitialState(t);
+  s.building.backReturn = 70;
+  s.now.outdoor = -10;
+  SupplyStep(s);
+  EXPECT_NEAR(s.supply.mixed, 95.0f, 1e-4);
+  EXPECT_NEAR(s.building.heatingFlow, 3.2f * s.supply.buildingFlow / 3600, 1e-6);
+}
+
+TEST_F(SupplyFixture, AtticBalanceCoolsTowardsTheOutdoorAir) {
+  t(22, 4) = 0;
+  t(22, 5) = 0;
+  RunState s = InitialState(t);
+  s.now.outdoor = -20;
+  s.building.backReturn = 80;
+  for (float& v : s.supply.quarterSupply.slots) v = 80;
+  SupplyStep(s);
+  ASSERT_NEAR(s.supply.mixed, 80, 1e-3);
+  const double g = s.building.heatingFlow * 117.84, ts = s.building.heatingSupply;
+  // G·c·(t_mix − t_s) = k·L·((t_mix + t_s)/2 − t_o), with G·c/(k·L) = G·117.84.
+  EXPECT_NEAR(g * (80 - ts), (80 + ts) / 2 + 20, 1e-3);
+  EXPECT_NEAR(ts, 78.48, 0.05);
+  // With the supply at the outdoor temperature nothing is lost.
+  s.now.outdoor = 80;
+  SupplyStep(s);
+  EXPECT_NEAR(s.building.heatingSupply, s.supply.mixed, 1e-3);
+}
+
+TEST(HotWaterHeater, NoDrawNoAreaOrColdSupplyPassEverythingOn) {
+  HotWaterHeater none = HeatHotWater(80, 45, 2000, 0, 2, 52);
+  EXPECT_EQ(none.quarterFlow, 2000.f);
+  EXPECT_EQ(none.primaryFlow, 0.f);
+  EXPECT_EQ(none.primaryOutlet, 80.f);
+  EXPECT_EQ(none.hotWater, 52.f);  // a quiet night does not cool the hot water
+  EXPECT_EQ(HeatHotWater(80, 45, 2000, 100, 0, 52).hotWater, 5.f);
+  EXPECT_EQ(HeatHotWater(4, 45, 2000, 100, 2, 52).hotWater, 5.f);
+}
+
+TEST(HotWaterHeater, FirstStepWithNoQuarterReturnYet) {
+  // The quarter return starts at (18,5), 0 in the built-in building.
+  HotWaterHeater h = HeatHotWater(80, 0, 2000, 108, 2, 55);
+  EXPECT_GT(h.hotWater, 5);
+  EXPECT_GE(h.quarterFlow, 400);
+  EXPECT_LT(h.passes, kMaxHeaterPasses);
+}
+
+TEST(HotWaterHeater, BalancesAndLeavesAFifthForTheQuarter) {
+  for (float draw : {36.f, 108.f, 400.f, 4000.f}) {
+    HotWaterHeater h = HeatHotWater(80, 45, 2000, draw, 2, 55);
+    EXPECT_LE(h.passes, kMaxHeaterPasses) << draw;
+    EXPECT_GE(h.quarterFlow, 0.2f * 2000 - 1e-3) << draw;
+    EXPECT_NEAR(h.quarterFlow + h.primaryFlow, 2000, 1e-2) << draw;
+    EXPECT_GT(h.hotWater, 5) << draw;
+    EXPECT_LT(h.primaryOutlet, 80) << draw;
+    if (h.primaryFlow < 0.8f * 2000 - 1) {
+      // Heat given by the primary water is taken up by the hot water.
+      EXPECT_NEAR(h.primaryFlow * (80 - h.primaryOutlet), draw * (h.hotWater - 5), 1e-3 * draw * 60) << draw;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mirl410
