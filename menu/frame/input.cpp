@@ -1,6 +1,7 @@
 // Number entry: typed over a shown value, or after a prompt.
 #include "menu/frame/input.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "menu/frame/typing.h"
@@ -47,25 +48,47 @@ std::optional<std::vector<float>> ParseNumbers(const std::string& line, int coun
   return values;
 }
 
+// Every cell of the screen, to take a refused line back off it.
+std::vector<CellPos> WholeScreen() {
+  std::vector<CellPos> all;
+  for (int r = 1; r <= platform::TextScreen::kRows; ++r)
+    for (int c = 1; c <= platform::TextScreen::kCols; ++c) all.push_back({r, c});
+  return all;
+}
+
 // Reads at the cursor until parse accepts the line; a line it refuses is
-// taken off the screen, the cells typed over are put back, a notice shows,
-// and the entry starts again at the same place. Ends the line when accepted.
+// taken off the screen, the cells typed over are put back (the value, and
+// whatever stood after it, such as a unit), a notice shows, and the entry
+// starts again at the same place. Ends the line when accepted.
 template <typename Parse>
 auto ReadUntilAccepted(const std::vector<CellPos>& shown, Parse parse) {
   const int row = platform::CsrLin(), col = platform::Pos();
+  detail::SavedCells before;
+  before.Save(WholeScreen());
   detail::RetypeNotice notice(row);
   detail::SavedCells old;
   old.Save(shown);
   std::vector<CellPos> typed;
   for (;;) {
-    std::string line = detail::TypeOver(shown, typed);
+    bool scrolled = false;
+    std::string line = detail::TypeOver(shown, typed, &scrolled);
     auto result = parse(line);
     if (result) {
       notice.Clear();
       platform::PrintLn();
       return *result;
     }
-    detail::Erase(typed);
+    if (scrolled) {
+      // The screen moved under the echo: what stood there is gone.
+      detail::Erase(typed);
+    } else {
+      detail::SavedCells under;
+      for (const CellPos& p : typed) {
+        under.where.push_back(p);
+        under.cells.push_back(before.cells[(p.row - 1) * platform::TextScreen::kCols + p.col - 1]);
+      }
+      under.Restore();
+    }
     old.Restore();
     notice.Show();
     platform::Locate(row, col);
@@ -83,6 +106,9 @@ std::optional<float> ParseOne(const std::string& line) {
 void ShowValue(float value) { platform::Print(platform::FreeFormat(value)); }
 
 bool EditNumberField(int row, int col, float& value, const FieldTest& test) {
+  // A place off the screen is held at its edge, as Locate does.
+  row = std::clamp(row, 1, platform::TextScreen::kRows);
+  col = std::clamp(col, 1, platform::TextScreen::kCols);
   const int colour = platform::CurrentColor();
   platform::Color(10);
   platform::Locate(row, col);

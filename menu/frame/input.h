@@ -18,11 +18,12 @@ void ShowValue(float value);
 
 // EditNumberField: the value is already shown; the cursor goes to row, column
 // (where the digits begin) and a number is typed over it in colour 10 (the old
-// value's cells are blanked when typing starts). Enter ends the entry; an empty
-// entry reads 0. The number replaces the value when it passes the test. A
-// malformed number is asked again at the same place, with a notice on row 25
-// that is taken away after. The colour set before the call is restored.
-// Returns true when the value was replaced.
+// value's cells are blanked when typing starts, and shown again when the line
+// is taken back to nothing). Enter ends the entry; an empty entry reads 0.
+// The number replaces the value when it passes the test. A malformed number
+// is asked again at the same place, with a notice on row 25 that is taken
+// away after. The colour set before the call is restored. Returns true when
+// the value was replaced.
 bool EditNumberField(int row, int col, float& value, const FieldTest& test = Positive);
 
 // PromptNumber: prints the prompt and "? " and reads a number (empty: 0) in
@@ -35,11 +36,12 @@ float PromptNumber(std::string_view cp866Prompt);
 std::vector<float> PromptNumbers(std::string_view cp866Prompt, int count);
 
 // EditTextField: reads a whole line in colour 10 at row, column (the run of
-// characters shown there is blanked when typing starts; the colour set before
-// the call is restored). Returns what
-// the text meant; value changes as the rules say: "0" sets 0, a leading number
-// other than 0 replaces the value, anything else keeps it. "Q"/"q" abandons;
-// "H"/"h" (when help is given) opens the help and asks again.
+// characters shown there is blanked when typing starts, and shown again when
+// the line is taken back to nothing; the colour set before the call is
+// restored). Returns what the text meant; value changes as the rules say:
+// "0" sets 0, a leading number other than 0 replaces the value, anything else
+// keeps it. "Q"/"q" abandons; "H"/"h" (when help is given) opens the help and
+// asks again.
 enum class TextField { Kept, Replaced, Zero, Quit };
 TextField EditTextField(int row, int col, float& value,
                         const std::function<void()>& help = nullptr);

@@ -77,6 +77,10 @@ int RunCalcProgram(CalcProgram& program) {
         program.Exit();
         return 0;
       } catch (const platform::RunTimeError& e) {
+        // The error being handled is the one reported: an arithmetic flag left
+        // over from the abandoned work must not strike again at the key reads
+        // of the message and end the program.
+        platform::ClearArithmetic();
         std::string message = TrapMessage(e.code, traits.angleEnterWording);
         if (message.empty()) throw;  // not handled: the program ends
         ContinuePrompt(message);

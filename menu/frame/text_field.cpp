@@ -1,4 +1,6 @@
 // Text fields: a whole line read at a field, and its meaning for a number.
+#include <algorithm>
+
 #include "menu/frame/input.h"
 #include "menu/frame/typing.h"
 #include "platform/arith.h"
@@ -8,6 +10,9 @@
 namespace frame {
 
 std::string ReadTextField(int row, int col) {
+  // A place off the screen is held at its edge, as Locate does.
+  row = std::clamp(row, 1, platform::TextScreen::kRows);
+  col = std::clamp(col, 1, platform::TextScreen::kCols);
   const int colour = platform::CurrentColor();
   platform::Locate(row, col);
   platform::Color(10);

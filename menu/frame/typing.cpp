@@ -35,14 +35,22 @@ std::vector<CellPos> ShownRun(int row, int col) {
   return run;
 }
 
-std::string TypeOver(const std::vector<CellPos>& blank, std::vector<CellPos>& typed) {
+std::string TypeOver(const std::vector<CellPos>& blank, std::vector<CellPos>& typed,
+                     bool* scrolled) {
   platform::TextScreen& s = platform::Sys().screen;
   std::string text;
   typed.clear();
+  if (scrolled) *scrolled = false;
   bool blanked = false;
+  SavedCells shown;
   for (;;) {
     std::string k = platform::WaitKey();
-    if (k == platform::keys::KeyEnter) break;
+    if (k == platform::keys::KeyEnter) {
+      // Typed and taken back to nothing: the value stays, and so does its
+      // look on the screen.
+      if (blanked && text.empty()) shown.Restore();
+      break;
+    }
     if (k == platform::keys::KeyBackspace) {
       if (text.empty()) continue;
       text.pop_back();
@@ -66,6 +74,7 @@ std::string TypeOver(const std::vector<CellPos>& blank, std::vector<CellPos>& ty
     if (!blanked) {
       blanked = true;
       int row = s.CursorRow(), col = s.CursorCol();
+      shown.Save(blank);
       Erase(blank);
       s.Locate(row, col);
     }
@@ -73,8 +82,10 @@ std::string TypeOver(const std::vector<CellPos>& blank, std::vector<CellPos>& ty
     int expectRow = s.WrapPending() ? s.CursorRow() + 1 : s.CursorRow();
     platform::Print(std::string(1, static_cast<char>(c)));
     CellPos p = LastPrinted(s);
-    if (p.row < expectRow)
+    if (p.row < expectRow) {
       for (CellPos& q : typed) --q.row;
+      if (scrolled) *scrolled = true;
+    }
     typed.push_back(p);
     text += static_cast<char>(c);
   }

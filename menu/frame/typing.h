@@ -15,10 +15,13 @@ struct CellPos {
 
 // Reads a line at the cursor, echoed in the current colour. When the first
 // character is typed the cells in `blank` are cleared first (the old value the
-// user types over). Backspace takes the last character back, Esc clears the
-// line, Enter ends it; the cursor stays behind the text. `typed` receives the
-// cells the echo went to.
-std::string TypeOver(const std::vector<CellPos>& blank, std::vector<CellPos>& typed);
+// user types over); they are put back when the line ends empty. Backspace
+// takes the last character back, Esc clears the line, Enter ends it; the
+// cursor stays behind the text. `typed` receives the cells the echo went to;
+// `scrolled`, when given, is set when the echo scrolled the screen (the cells
+// typed over then moved).
+std::string TypeOver(const std::vector<CellPos>& blank, std::vector<CellPos>& typed,
+                     bool* scrolled = nullptr);
 
 // The cells of the run of non-blank characters that starts at row, col.
 std::vector<CellPos> ShownRun(int row, int col);

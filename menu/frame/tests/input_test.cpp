@@ -85,6 +85,32 @@ TEST(EditNumberField, EnterAloneLeavesTheValueShown) {
   EXPECT_EQ(t.Row(5), "Длина, м 12.5   прим.");
 }
 
+TEST(EditNumberField, ALineTakenBackToNothingShowsTheValueAgain) {
+  // The value stays, so the field must not stand blank.
+  TestSystem t;
+  float v = 12.5f;
+  ShowField(v);
+  t.keys.Type("3").Key(keys::KeyBackspace).Key(keys::KeyEnter);
+  EXPECT_FALSE(EditNumberField(5, 10, v));
+  EXPECT_EQ(v, 12.5f);
+  EXPECT_EQ(t.Row(5), "Длина, м 12.5   прим.");
+
+  v = -35;
+  platform::Cls();
+  ShowField(v);
+  t.keys.Type("77").Key(keys::KeyEsc).Key(keys::KeyEnter);
+  EXPECT_FALSE(EditNumberField(5, 10, v));
+  EXPECT_EQ(t.Row(5), "Длина, м-35   прим.");
+
+  platform::Locate(9, 20);
+  platform::Print("250 мм"_cp);
+  t.keys.Type("4").Key(keys::KeyBackspace).Key(keys::KeyEnter);
+  float w = 250;
+  EXPECT_EQ(EditTextField(9, 20, w), TextField::Kept);
+  EXPECT_EQ(t.Row(9), std::string(19, ' ') + "250 мм");
+  EXPECT_EQ(t.ColourAt(9, 20), 7);
+}
+
 TEST(EditNumberField, NegativeValueLosesItsSignWhenTypedOver) {
   TestSystem t;
   float v = -35;
@@ -134,6 +160,46 @@ TEST(EditNumberField, BackspaceAndEscEditTheLine) {
   t.keys.Type("6").Key(keys::KeyEnter);
   EditNumberField(5, 10, v);
   EXPECT_EQ(v, 46);
+}
+
+TEST(EditNumberField, ARefusedLineGivesBackWhatItWasTypedOver) {
+  // The Russian decimal comma typed over a short value runs into the text
+  // after it; asked again, the form is as it was.
+  TestSystem t;
+  float v = 5;
+  ShowField(v);
+  ASSERT_EQ(t.Row(5), "Длина, м 5   прим.");
+  ProbeKeys probe(t.keys);
+  t.system.keys = &probe;
+  probe.probe = [&] {
+    EXPECT_EQ(t.Row(5), "Длина, м 5   прим.");
+    EXPECT_EQ(t.ColourAt(5, 14), 7);
+    t.keys.Line("7");
+  };
+  t.keys.Line("1,2345");
+  EXPECT_TRUE(EditNumberField(5, 10, v));
+  EXPECT_EQ(v, 7);
+  EXPECT_EQ(t.Row(5), "Длина, м 7   прим.");
+}
+
+TEST(EditNumberField, APlaceOffTheScreenIsHeldAtItsEdge) {
+  // As Locate does: the field below the last row is the last row's.
+  TestSystem t;
+  platform::Locate(25, 1);
+  platform::Print("Длина, м"_cp);
+  ShowValue(123);
+  float v = 123;
+  t.keys.Line("7");
+  EXPECT_TRUE(EditNumberField(26, 10, v));
+  EXPECT_EQ(v, 7);
+  EXPECT_EQ(t.Row(24), "Длина, м 7");
+
+  platform::Cls();
+  platform::Locate(3, 1);
+  platform::Print("12345 мм"_cp);
+  t.keys.Line("9");
+  EXPECT_EQ(ReadTextField(3, 0), "9");
+  EXPECT_EQ(t.Row(3), "9     мм");
 }
 
 TEST(EditNumberField, NumberBeyondASingleIsAskedAgain) {

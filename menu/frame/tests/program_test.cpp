@@ -195,6 +195,27 @@ TEST(Frame, MessageAtTheCursorInTheCurrentColour) {
   EXPECT_EQ(t.ColourAt(12, 7), 12);
 }
 
+TEST(Frame, ArithmeticLeftOverFromTheAbandonedWorkDoesNotEndTheProgram) {
+  TestSystem t;
+  WriteHandover("2");
+  TestProgram p;
+  p.main = [](int pass) {
+    if (pass > 1) return;
+    // An overflow not yet checked when a file error strikes.
+    volatile double big = 1e308;
+    volatile double product = big * 10;
+    (void)product;
+    platform::Locate(10, 1);
+    platform::Raise(platform::kErrFileNotFound);
+  };
+  t.keys.Line("");
+  std::optional<ProgramStarted> started;
+  EXPECT_EQ(RunProgram(p, &started), std::nullopt);
+  EXPECT_EQ(t.Row(10), "Файл не найден! Для продолжения нажмите Enter.");
+  EXPECT_EQ(p.passes, 2);
+  EXPECT_TRUE(started);
+}
+
 TEST(Frame, ResumeResetsScreenDirectoryAndFileMode) {
   TestSystem t;
   WriteHandover("2");
