@@ -124,7 +124,15 @@ int MenuProgram::Run() {
 }
 
 void MenuProgram::StartUp() {
-  code_ = frame::TakeHandover(1).sectionCode;
+  try {
+    code_ = frame::TakeHandover(1).sectionCode;
+  } catch (const platform::RunTimeError& e) {
+    // A record that holds no number where one must stand cannot be read
+    // either: like a short one it stays in place and the main menu shows,
+    // rather than ending the suite at every start until it is deleted.
+    if (e.code == platform::kErrBadData) platform::Raise(platform::kErrInputPastEnd);
+    throw;
+  }
   platform::ChDir(kObjekts);
 }
 

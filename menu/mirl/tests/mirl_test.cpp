@@ -259,14 +259,22 @@ TEST(Mirl, OtherCodesShowTheMainMenuAndTheFileIsGone) {
   }
 }
 
+TEST(Mirl, UnreadableHandoverFileShowsTheMainMenuAndStays) {
+  TestSystem t;
+  // Not a number where the record has one: read as a short record.
+  t.WriteFile(kFile, "x 0\r\n");
+  RunMenu();
+  ExpectMainMenu(t);
+  EXPECT_EQ(t.ReadFile(kFile), "x 0\r\n");
+}
+
 TEST(Mirl, OtherErrorsEndTheMenuProgram) {
   TestSystem t;
-  // Not a number where the record has one: nothing the menu handles.
-  t.WriteFile(kFile, "x 0\r\n");
+  // No c:\mirl\datafail at all: a path that does not exist is not handled.
+  std::filesystem::remove_all(t.Host("c:\\mirl\\datafail"));
   Outcome o = RunMenu();
   ASSERT_TRUE(o.status);
   EXPECT_NE(*o.status, 0);
-  EXPECT_EQ(t.ReadFile(kFile), "x 0\r\n");
 }
 
 }  // namespace
