@@ -116,4 +116,34 @@ TEST(WalkE2E, DuctNetworkSampleProjectCalculatedAndSaved) {
   ASSERT_TRUE(s.WaitForRow(5, "   РАСЧЕТ ЕЛЕМЕНТОВ ВЕНТСИСТЕМ")) << s.Dump();
 }
 
+TEST(WalkE2E, HeatNetworkSampleCalculatedAndItsSecondSheetPrinted) {
+  Suite s;
+  if (!Built(s, "mirl31.obj")) GTEST_SKIP();
+  s.Start();
+  ASSERT_TRUE(s.WaitFor("РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМ ТГВ")) << s.Dump();
+  s.Key("3");
+  s.Key("3");
+  ASSERT_TRUE(s.WaitFor("РАСЧЕТ ТУПИКОВЫХ ВОДЯНЫХ ТЕПЛОВЫХ СЕТЕЙ")) << s.Dump();
+  s.Key("W");
+  ASSERT_TRUE(s.WaitFor("PRIMER  .TPL")) << s.Dump();
+  s.Type("primer");
+  s.Key("Enter");
+  s.Key("2");
+  ASSERT_TRUE(s.WaitFor("Расчёт выполнен.")) << s.Dump();
+  s.Key("Enter");
+  s.Key("3");
+  s.Key("Right");
+  ASSERT_TRUE(s.WaitFor(" N │ Na │ Nв │ Dтp│ Lyч│    S     │   Gp  │  dPp  │ Paзp │")) << s.Dump();
+  s.Key("P");
+  for (int i = 0; i < 100 && s.ReadFile("mirl/savers/prn.txt").find("  8│   0│   1│") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const std::string report = s.ReadFile("mirl/savers/prn.txt");
+  EXPECT_NE(report.find(" N │ Na │ Nв │ Dтp│ Lyч│    S   │   Gp  │  dPp  │ Paзp│"), std::string::npos) << report;
+  EXPECT_NE(report.find("  8│   0│   1│"), std::string::npos) << report;
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitFor("Pежимы pаботы:")) << s.Dump();
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitForRow(5, "  РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМЫ ТЕПЛОСНАБЖЕНИЯ")) << s.Dump();
+}
+
 }  // namespace
