@@ -17,6 +17,22 @@ std::string TwoZeros() {
   return line;
 }
 
+// The text item of line 3: the line with leading blanks skipped, up to a
+// comma (a quoted text up to its closing quote), trailing blanks dropped. It
+// is taken from that line alone, so an empty line is the empty text (a fresh
+// heating chain has no file name yet) and not the start of the next line.
+std::string TextItemOfLine(const std::string& line) {
+  std::size_t start = line.find_first_not_of(' ');
+  if (start == std::string::npos) return {};
+  if (line[start] == '"') {
+    std::size_t end = line.find('"', start + 1);
+    return line.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+  }
+  std::string item = line.substr(start, line.find(',', start) - start);
+  item.erase(item.find_last_not_of(' ') + 1);
+  return item;
+}
+
 }  // namespace
 
 void WriteHandover(std::string_view code, const std::vector<std::string>& extraLines,
@@ -38,7 +54,7 @@ HandoverRecord TakeHandover(int rewriteValue, int extraLines, std::string_view p
     // way the file is left as it is.
     platform::SeqInput in(platform::DriveC(), path);
     for (int i = 0; i < 4; ++i) in.ReadNumber();  // the four spare numbers
-    record.sectionCode = in.ReadItem();
+    record.sectionCode = TextItemOfLine(in.ReadLine());
     for (int i = 0; i < extraLines; ++i) record.fileNames.push_back(in.ReadLine());
     in.Close();
   }

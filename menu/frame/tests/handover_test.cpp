@@ -55,6 +55,21 @@ TEST(Handover, TakeReadsTheCodeAndDeletesTheFile) {
   EXPECT_TRUE(DatafailEmpty(t));
 }
 
+TEST(Handover, TheCodeIsTakenFromLineThreeAlone) {
+  TestSystem t;
+  // A heating chain that has no characteristics file yet hands over an empty
+  // name: it reads as the empty text, not as the next line.
+  WriteHandover("", {"d.dt1", "c.dt2", "r.dt3"});
+  HandoverRecord r = TakeHandover(0, 3);
+  EXPECT_EQ(r.sectionCode, "");
+  EXPECT_EQ(r.fileNames[0], "d.dt1");
+  // A comma ends the item; a quoted text is taken without its quotes.
+  t.WriteFile(kFile, kZeros + kZeros + "  proekt.dt2 , x\r\n");
+  EXPECT_EQ(TakeHandover(0).sectionCode, "proekt.dt2");
+  t.WriteFile(kFile, kZeros + kZeros + "\"\"\r\n");
+  EXPECT_EQ(TakeHandover(0).sectionCode, "");
+}
+
 TEST(Handover, TakeReadsTheExtraLines) {
   TestSystem t;
   WriteHandover("4", {"dist.dt1", "char.dt2", "tgq3.dt3"});

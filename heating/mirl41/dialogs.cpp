@@ -1,0 +1,77 @@
+#include "heating/mirl41/dialogs.h"
+
+#include <optional>
+#include <vector>
+
+#include "menu/frame/handover.h"
+#include "menu/frame/input.h"
+#include "menu/frame/typing.h"
+#include "platform/arith.h"
+#include "platform/console.h"
+#include "platform/drive.h"
+#include "platform/errors.h"
+#include "platform/numbers.h"
+
+namespace mirl41 {
+
+bool IsNoName(std::string_view name) { return name.empty() || name == "q" || name == "Q"; }
+
+void ListOrPassOver(std::string_view pattern) {
+  try {
+    platform::Files(pattern);
+  } catch (const platform::RunTimeError& e) {
+    if (e.code != platform::kErrFileNotFound) throw;
+  }
+}
+
+std::string NameOfTyped(std::string_view typed, std::string_view extension) {
+  const std::size_t begin = typed.find_first_not_of(' ');
+  const std::size_t end = typed.find_last_not_of(' ');
+  std::string_view name = begin == std::string_view::npos ? std::string_view{}
+                                                          : typed.substr(begin, end - begin + 1);
+  return frame::CheckedFileName(name, extension);
+}
+
+float AskNumberAfter(std::string_view cp866Prompt) {
+  platform::Print(cp866Prompt);
+  const int row = platform::CsrLin(), col = platform::Pos();
+  frame::detail::RetypeNotice notice(row);
+  std::vector<frame::detail::CellPos> typed;
+  for (;;) {
+    const std::string line = frame::detail::TypeOver({}, typed);
+    if (std::optional<double> v = platform::ParseNumber(line)) {
+      notice.Clear();
+      return platform::Store(*v);
+    }
+    frame::detail::Erase(typed);
+    notice.Show();
+    platform::Locate(row, col);
+  }
+}
+
+void BlankRow(int row) {
+  platform::Locate(row, 1);
+  platform::Print(std::string(80, ' '));
+  platform::Locate(row, 1);
+}
+
+std::string HandoverText(std::string_view name) {
+  return name.empty() ? std::string("\"\"") : std::string(name);
+}
+
+void StartInObjekts(const std::function<void()>& writeHandover, std::string_view program) {
+  writeHandover();
+  try {
+    platform::ChDir(kObjektsDirectory);
+    platform::Run(program);
+  } catch (const platform::RunTimeError&) {
+    try {
+      platform::Kill(frame::kHandoverPath);
+    } catch (const platform::RunTimeError&) {
+      // Already gone; nothing to tidy.
+    }
+    throw;
+  }
+}
+
+}  // namespace mirl41

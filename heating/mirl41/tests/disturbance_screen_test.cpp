@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "heating/heatingdb/disturbance_file.h"
+#include "heating/mirl41/mirl41.h"
+#include "platform/errors.h"
+#include "platform/keys.h"
+#include "platform/testing.h"
+
+namespace mirl41 {
+namespace {
+
+namespace keys = platform::keys;
+using platform::testing::KeysExhausted;
+using platform::testing::TestSystem;
+
+const char* const kZeroRow = "0,0,0,0,0,0,0\r\n";
+
+std::string ZeroFile(int period) {
+  std::string s = std::to_string(period) + "\r\n";
+  for (int h = 0; h <= period; ++h) s += kZeroRow;
+  return s;
+}
+
+// mirl41 in c:\mirl\savers, as after its start-up.
+struct Mirl41Disturbances : ::testing::Test {
+  TestSystem t;
+  Mirl41 p;
+  void SetUp() override { p.Load(); }
+  bool Exists(const char* name) const { return std::filesystem::exists(t.Host(std::string("c:\\mirl\\savers\\") + name)); }
+  std::string File(const char* name) const { return t.ReadFile(std::string("c:\\mirl\\savers\\") + name); }
+  void Put(const char* name, const std::string& bytes) const {
+    t.WriteFile(std::string("c:\\mirl\\savers\\") + name, bytes);
+  }
+  // A table whose cell (h, c) is 10·h + c.
+  void FillNumbered() {
+    for (int h = 0; h <= p.table.LastHour(); ++h)
+      for (int c = 1; c <= 7; ++c) p.table(h, c) = static_cast<float>(10 * h + c);
+  }
+};
+
+TEST_F(Mirl41Disturbances, CreateWritesZerosAndTheTableFollows) {
+  // No ".dt1" yet: the empty listing is passed over.
+  t.keys.Line("a").Line("3").Line("");
+  p.CreateDisturbances();
+  EXPECT_EQ(File("a.dt1"), ZeroFile(3));
+  EXPECT_EQ(p.disturbanceName, "a.dt1");
+  EXPECT_EQ(p.table.LastHour(), 3);  // the period and the table agree
+  EXPECT_EQ(t.Row(3), "Введите имя НОВОГО файла (********) или для выхода <Enter>:a");
+  EXPECT_EQ(t.Row(4), "Введите продолжительность рассматриваемого периода времени, час 3");
+  EXPECT_EQ(t.Row(6), "Файл a.dt1 создан! Для продолжения нажмите <Enter>.");
+}
+
+TEST_F(Mirl41Disturbances, CreateAsksAgainForAPartOfAnHour) {
+  t.keys.Line("a").Line("2.5").Line("2").Line("");
+  p.CreateDisturbances();
+  EXPECT_EQ(File("a.dt1"), ZeroFile(2));
+}
+
+TEST_F(Mirl41Disturbances, CreateWithAPeriodBelowOneChangesNothing) {
+  FillNumbered();
+  t.keys.Line("a").Line("0");
+  p.CreateDisturbances();
+  EXPECT_FALSE(Exists("a.dt1"));
+  EXPECT_EQ(p.table.LastHour(), 24);
+  EXPECT_EQ(p.table(3, 2), 32);
+}
+
+TEST_F(Mirl41Disturbances, CreateNeverReplacesAnExistingFile) {
+  Put("a.dt1", "1\r\n1,2,3,4,5,6,7\r\n1,2,3,4,5,6,7\r\n");
+  t.keys.Line("A");
+  try {
+    p.CreateDisturbances();
+    FAIL();
+  } catch (const platform::RunTimeError& e) {
+    EXPECT_EQ(e.code, platform::kErrFileExists);
+  }
+  EXPECT_EQ(File("a.dt1"), "1\r\n1,2,3,4,5,6,7\r\n1,2,3,4,5,6,7\r\n");
+}
+
+TEST_F(Mirl41Disturbances, TheLoadedPeriodIsKeptAcrossVisitsAndSavedWhole) {
+  Put("long.dt1", ZeroFile(48));
+  t.keys.Line("long").Line("");
+  p.LoadDisturbances();
+  EXPECT_EQ(p.table.LastHour(), 48);
+  // The screen opened again, the grid still reaches hour 48 ...
+  t.keys.Key(keys::KeyEsc).Key("3").Key(keys::KeyEnd).Key(keys::KeyPgDn).Key(keys::KeyPgDn);
+  t.keys.Key(keys::KeyEnter).Line("7").Key(keys::KeyEsc);
+  t.keys.Key("4").Key(keys::KeyEnter).Line("").Key(keys::KeyEsc);
+  p.DisturbanceScreen();  // Esc
+  p.DisturbanceScreen();
+  EXPECT_EQ(p.table(48, 1), 7);
+  // ... and the save writes all 49 hours.
+  const heatingdb::DisturbanceTable saved = heatingdb::ReadDisturbanceFile("long.dt1");
+  EXPECT_EQ(saved.LastHour(), 48);
+  EXPECT_EQ(saved(48, 1), 7);
+}
+
+TEST_F(Mirl41Disturbances, SaveAndLoadRoundTrip) {
+  const float values[7] = {-3.5f, 0.44f, 1.25f, 150, 12345.5f, 0.0001f, 18};
+  for (int h = 0; h <= 24; ++h)
+    for (int c = 1; c <= 7; ++c) p.table(h, c) = values[c - 1] * static_cast<float>(h + 1);
+  const heatingdb::DisturbanceTable before = p.table;
+  t.keys.Key("n").Line("rt").Line("");
+  p.SaveDialog();
+  EXPECT_EQ(p.disturbanceName, "rt.dt1");
+  p.table = heatingdb::NewDisturbanceTable(2);
+  t.keys.Line("rt").Line("");
+  p.LoadDisturbances();
+  ASSERT_EQ(p.table.LastHour(), 24);
+  // Seven significant digits: every value comes back to within one part in
+  // ten million, and a second save writes the same bytes.
+  for (int h = 0; h <= 24; ++h)
+    for (int c = 1; c <= 7; ++c)
+      EXPECT_NEAR(p.table(h, c), before(h, c), 1e-6 * std::fabs(before(h, c))) << h << "," << c;
+  const std::string first = File("rt.dt1");
+  t.keys.Key(keys::KeyEnter).Line("");
+  p.SaveDialog();
+  EXPECT_EQ(File("rt.dt1"), first);
+}
+
+TEST_F(Mirl41Disturbances, SaveWithoutANameAsksAgain) {
+  t.keys.Key(keys::KeyEnter).Line("").Key(keys::KeyEsc);
+  p.SaveDialog();
+  EXPECT_TRUE(std::filesystem::is_empty(t.Host("c:\\mirl\\savers")));
+  t.keys.Key(keys::KeyEnter);
+  EXPECT_THROW(p.SaveDialog(), KeysExhausted);
+  EXPECT_EQ(t.Row(5), "Некоректное имя файла! Для продолженеия нажмите <Enter>.");
+}
+
+TEST_F(Mirl41Disturbances, BadNamesAreRefused) {
+  for (const char* bad : {"../x", "a b", "name.dt1", "toolongname", "*"}) {
+    t.keys.Key("N").Line(bad);
+    try {
+      p.SaveDialog();
+      ADD_FAILURE() << bad;
+    } catch (const platform::RunTimeError& e) {
+      EXPECT_EQ(e.code, platform::kErrBadFileNumber) << bad;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(t.Host("c:\\mirl\\savers")));
+}
+
+TEST_F(Mirl41Disturbances, ShorterPeriodKeepsItsHours) {
+  FillNumbered();
+  p.disturbanceName = "d.dt1";
+  t.keys.Line("12").Key(keys::KeyEnter).Line("").Line("");
+  p.ChangePeriod();
+  ASSERT_EQ(p.table.LastHour(), 12);
+  for (int h = 0; h <= 12; ++h)
+    for (int c = 1; c <= 7; ++c) EXPECT_EQ(p.table(h, c), 10 * h + c);
+  EXPECT_EQ(heatingdb::ReadDisturbanceFile("d.dt1").LastHour(), 12);
+  EXPECT_FALSE(Exists("mirl.tmp"));
+  EXPECT_EQ(t.Row(13), "Продолжительность расчетного периода для файла d.dt1 составляет 12  час.");
+}
+
+TEST_F(Mirl41Disturbances, LongerPeriodAddsZeroHoursEvenWhenNotSaved) {
+  p.table = heatingdb::NewDisturbanceTable(12);
+  FillNumbered();
+  Put("d.dt1", ZeroFile(1));
+  p.disturbanceName = "d.dt1";
+  t.keys.Line("24").Key(keys::KeyEsc).Line("");
+  p.ChangePeriod();
+  ASSERT_EQ(p.table.LastHour(), 24);
+  for (int h = 0; h <= 12; ++h) EXPECT_EQ(p.table(h, 7), 10 * h + 7);
+  for (int h = 13; h <= 24; ++h)
+    for (int c = 1; c <= 7; ++c) EXPECT_EQ(p.table(h, c), 0);
+  EXPECT_EQ(File("d.dt1"), ZeroFile(1));  // Esc in the save dialog
+  EXPECT_FALSE(Exists("mirl.tmp"));
+}
+
+TEST_F(Mirl41Disturbances, PeriodZeroChangesNothingAndLeavesNoTemporaryFile) {
+  FillNumbered();
+  t.keys.Line("-3").Line("1.5").Line("0").Line("");
+  p.ChangePeriod();
+  EXPECT_EQ(p.table.LastHour(), 24);
+  EXPECT_EQ(p.table(24, 7), 247);
+  EXPECT_FALSE(Exists("mirl.tmp"));
+  EXPECT_EQ(t.Row(8), "Введите новую продолжительность расчетного периода, час? 0");
+  EXPECT_EQ(t.Row(9), "Продолжительность расчетного периода НЕ изменена!");
+}
+
+TEST_F(Mirl41Disturbances, TemporaryFileIsRemovedWhenTheSaveFails) {
+  t.keys.Line("6").Key("n").Line("a b");
+  EXPECT_THROW(p.ChangePeriod(), platform::RunTimeError);
+  EXPECT_EQ(p.table.LastHour(), 6);
+  EXPECT_FALSE(Exists("mirl.tmp"));
+}
+
+TEST_F(Mirl41Disturbances, ScreenShowsTheCurrentFile) {
+  p.disturbanceName = "zima.dt1";
+  t.keys.Key(keys::KeyEsc);
+  p.DisturbanceScreen();
+  EXPECT_EQ(t.Row(5), "            ВЫПОЛНЯЕМЫЕ  РАБОТЫ ПО ФАЙЛУ БАЗЫ ДАННЫХ");
+  EXPECT_EQ(t.Row(6), "                        (файл zima.dt1 )");
+  EXPECT_EQ(t.Row(14), "                      <Esc> - выход");
+  EXPECT_EQ(t.ColourAt(14, 23), 10);
+}
+
+TEST_F(Mirl41Disturbances, CancelledLoadLeavesTheTable) {
+  FillNumbered();
+  p.disturbanceName = "zima.dt1";
+  t.keys.Line("q");
+  p.LoadDisturbances();
+  EXPECT_EQ(p.disturbanceName, "q");
+  EXPECT_EQ(p.table(24, 7), 247);
+}
+
+TEST_F(Mirl41Disturbances, DamagedFileLeavesTheTable) {
+  FillNumbered();
+  Put("bad.dt1", "24\r\n1,2,3\r\n");
+  t.keys.Line("bad");
+  EXPECT_THROW(p.LoadDisturbances(), platform::RunTimeError);
+  EXPECT_EQ(p.table(24, 7), 247);
+}
+
+}  // namespace
+}  // namespace mirl41
