@@ -34,7 +34,7 @@ TEST_P(ProgramWalk, StartsFromItsSubMenuAndReturnsWithEsc) {
   const Walk& w = GetParam();
   e2e::Suite s;
   if (!std::filesystem::exists(s.File(std::string("mirl/objekts/") + w.program)))
-    GTEST_SKIP() << w.program << " is not built";
+    FAIL() << w.program << " is not built";
   s.Start();
   ASSERT_TRUE(s.WaitFor("РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМ ТГВ")) << s.Dump();
   s.Key(w.sectionKey);

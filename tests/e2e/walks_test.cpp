@@ -20,7 +20,7 @@ bool Built(const Suite& s, const char* program) {
 
 TEST(WalkE2E, AirExchangeDeficitWithTheDefaults) {
   Suite s;
-  if (!Built(s, "mirl21.obj")) GTEST_SKIP();
+  ASSERT_TRUE(Built(s, "mirl21.obj"));
   s.Start();
   ASSERT_TRUE(s.WaitFor("РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМ ТГВ")) << s.Dump();
   s.Key("2");
@@ -40,7 +40,7 @@ TEST(WalkE2E, AirExchangeDeficitWithTheDefaults) {
 
 TEST(WalkE2E, SprayChamberThenTheChart) {
   Suite s;
-  if (!Built(s, "mirl51.obj")) GTEST_SKIP();
+  ASSERT_TRUE(Built(s, "mirl51.obj"));
   s.Start();
   ASSERT_TRUE(s.WaitFor("РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМ ТГВ")) << s.Dump();
   s.Key("5");
@@ -63,7 +63,7 @@ TEST(WalkE2E, SprayChamberThenTheChart) {
 
 TEST(WalkE2E, AirHeaterSelectionPrintedToTheReportFile) {
   Suite s;
-  if (!Built(s, "mirl50.obj")) GTEST_SKIP();
+  ASSERT_TRUE(Built(s, "mirl50.obj"));
   s.Start();
   ASSERT_TRUE(s.WaitFor("РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМ ТГВ")) << s.Dump();
   s.Key("5");
@@ -88,7 +88,7 @@ TEST(WalkE2E, AirHeaterSelectionPrintedToTheReportFile) {
 
 TEST(WalkE2E, DuctNetworkSampleProjectCalculatedAndSaved) {
   Suite s;
-  if (!Built(s, "mirl28.obj")) GTEST_SKIP();
+  ASSERT_TRUE(Built(s, "mirl28.obj"));
   const std::string before = s.ReadFile("mirl/savers/primer.air");
   ASSERT_FALSE(before.empty());
   s.Start();
@@ -118,7 +118,7 @@ TEST(WalkE2E, DuctNetworkSampleProjectCalculatedAndSaved) {
 
 TEST(WalkE2E, HeatNetworkSampleCalculatedAndItsSecondSheetPrinted) {
   Suite s;
-  if (!Built(s, "mirl31.obj")) GTEST_SKIP();
+  ASSERT_TRUE(Built(s, "mirl31.obj"));
   s.Start();
   ASSERT_TRUE(s.WaitFor("РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМ ТГВ")) << s.Dump();
   s.Key("3");
@@ -144,6 +144,83 @@ TEST(WalkE2E, HeatNetworkSampleCalculatedAndItsSecondSheetPrinted) {
   ASSERT_TRUE(s.WaitFor("Pежимы pаботы:")) << s.Dump();
   s.Key("Escape");
   ASSERT_TRUE(s.WaitForRow(5, "  РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМЫ ТЕПЛОСНАБЖЕНИЯ")) << s.Dump();
+}
+
+const char* kHeatingMenu = "         НЕСТАЦИОНАРНЫЙ ТЕПЛОВОЙ РЕЖИМ СИСТЕМЫ ТЕПЛОСНАБЖЕНИЯ";
+
+TEST(WalkE2E, HeatingRunOnTheShippedDatabasesAndItsResults) {
+  Suite s;
+  ASSERT_TRUE(Built(s, "mirl41.obj") && Built(s, "mirl410.obj"));
+  s.Start();
+  ASSERT_TRUE(s.WaitFor("РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМ ТГВ")) << s.Dump();
+  s.Key("4");
+  s.Key("2");
+  ASSERT_TRUE(s.WaitForRow(5, kHeatingMenu)) << s.Dump();
+  s.Key("3");
+  ASSERT_TRUE(s.WaitFor("ZIMA23  .DT1")) << s.Dump();
+  s.Type("zima23");
+  s.Key("Enter");
+  ASSERT_TRUE(s.WaitFor("ZDANIE  .DT2")) << s.Dump();
+  s.Type("zdanie");
+  s.Key("Enter");
+  ASSERT_TRUE(s.WaitFor("(при пустом нажатии <Enter> будет использован файл: tgq3.dt3 )")) << s.Dump();
+  s.Key("Enter");
+  // The simulation starts on its boiler screen; Esc ends the run early.
+  ASSERT_TRUE(s.WaitFor("РЕЖИМ РАБOТЫ КОТЛА", 8000)) << s.Dump();
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitFor("Ваша оценка")) << s.Dump();
+  s.Key("Enter");
+  ASSERT_TRUE(s.WaitForRow(5, kHeatingMenu)) << s.Dump();
+  s.Key("4");
+  ASSERT_TRUE(s.WaitFor("TGQ3    .DT3")) << s.Dump();
+  s.Type("tgq3");
+  s.Key("Enter");
+  ASSERT_TRUE(s.WaitFor("Открыт файл: tgq3.dt3")) << s.Dump();
+  // The state at time 0 is the first record.
+  EXPECT_EQ(s.Row(4).rfind("   0 │", 0), 0u) << s.Dump();
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitForRow(5, kHeatingMenu)) << s.Dump();
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitForRow(5, "  РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМЫ ОТОПЛЕНИЯ")) << s.Dump();
+}
+
+TEST(WalkE2E, BuildingEditorSavesUnderANewNameThatBecomesCurrent) {
+  Suite s;
+  ASSERT_TRUE(Built(s, "mirl41.obj") && Built(s, "mirl44.obj"));
+  s.Start();
+  ASSERT_TRUE(s.WaitFor("РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМ ТГВ")) << s.Dump();
+  s.Key("4");
+  s.Key("2");
+  ASSERT_TRUE(s.WaitForRow(5, kHeatingMenu)) << s.Dump();
+  s.Key("2");
+  // A fresh installation has no characteristics file chosen yet.
+  ASSERT_TRUE(s.WaitFor("ZDANIE  .DT2")) << s.Dump();
+  s.Type("zdanie");
+  s.Key("Enter");
+  ASSERT_TRUE(s.WaitFor("Файл zdanie.dt2 загружен!")) << s.Dump();
+  s.Key("Enter");
+  ASSERT_TRUE(s.WaitFor("Котёл                                     - K")) << s.Dump();
+  s.Key("K");
+  ASSERT_TRUE(s.WaitFor("ТЕПЛОФИЗИЧЕСКИЕ ХАРАКТЕРИСТИКИ КОТЛА")) << s.Dump();
+  s.Key("Enter");
+  s.Type("90");
+  Enters(s, 8);
+  ASSERT_TRUE(s.WaitFor("Коэффициент полезного действия котла,                   90.0 %")) << s.Dump();
+  s.Key("Escape");
+  s.Key("Enter");
+  ASSERT_TRUE(s.WaitFor("Сохранить файл zdanie.dt2 ?")) << s.Dump();
+  s.Key("n");
+  ASSERT_TRUE(s.WaitFor("С НОВЫМ ИМЕНЕМ")) << s.Dump();
+  s.Type("novyj");
+  s.Key("Enter");
+  ASSERT_TRUE(s.WaitFor("Файл novyj.dt2 сохранен!")) << s.Dump();
+  s.Key("Enter");
+  ASSERT_TRUE(s.WaitFor("<Enter> - cохранить изменения в файле: novyj.dt2")) << s.Dump();
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitForRow(5, kHeatingMenu)) << s.Dump();
+  s.Key("2");
+  ASSERT_TRUE(s.WaitFor("(По умолчанию файл: novyj.dt2 )")) << s.Dump();
+  EXPECT_TRUE(std::filesystem::exists(s.File("mirl/savers/novyj.dt2")));
 }
 
 }  // namespace
