@@ -457,12 +457,30 @@ RealSystem::~RealSystem() {
   InstallSystem(previous_);
 }
 
+namespace {
+bool keepScreen = false;
+
+// The text screen's rows up to the last one that holds anything, in UTF-8.
+void WriteLastScreen() {
+  const TextScreen& screen = Sys().screen;
+  int last = TextScreen::kRows;
+  while (last > 0 && screen.RowUtf8(last).empty()) --last;
+  std::string out;
+  for (int row = 1; row <= last; ++row) out += screen.RowUtf8(row) + "\n";
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fflush(stdout);
+}
+}  // namespace
+
+void KeepScreenOnExit() { keepScreen = true; }
+
 void RestoreTerminal() {
   if (!session.active) return;
   if (session.display != nullptr) session.display->SetLive(false);
   if (session.curses) {
     endwin();
     session.active = 0;
+    if (keepScreen && isatty(STDOUT_FILENO)) WriteLastScreen();
   } else {
     RestoreFromSignal();
   }

@@ -30,4 +30,8 @@ class RealSystem {
 // signals and at exit). Safe to call more than once.
 void RestoreTerminal();
 
+// Asks RestoreTerminal to leave the program's last screen on the shell's
+// screen: an error that ends a program then stays readable.
+void KeepScreenOnExit();
+
 }  // namespace platform

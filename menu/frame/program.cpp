@@ -89,7 +89,9 @@ int RunCalcProgram(CalcProgram& program) {
       }
     }
   } catch (const platform::RunTimeError& e) {
-    // The terminal is restored when the platform's system object goes.
+    // The terminal is restored when the platform's system object goes; the
+    // last screen stays on it, so the user sees where the program stopped.
+    platform::KeepScreenOnExit();
     return e.code > 0 && e.code < 256 ? e.code : 1;
   }
 }
