@@ -39,7 +39,15 @@ OutletIterationResult HeaterOutletIteration(const OutletIterationInput& in, Outl
       result.stop = OutletStop::NonPhysical;
       return result;
     }
-    if (std::fabs(double(tw2new) - s.tw2) <= 0.01f) break;
+    if (std::fabs(double(tw2new) - s.tw2) <= 0.01f) {
+      // Settled, but water cannot leave at or below freezing: the input
+      // screen takes no outlet water temperature of 0 or less either.
+      if (s.tw2 <= 0) {
+        result.stop = OutletStop::NonPhysical;
+        return result;
+      }
+      break;
+    }
     s.tw2 = tw2new;
   }
   result.stop = OutletStop::Settled;

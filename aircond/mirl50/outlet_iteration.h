@@ -6,8 +6,9 @@
 //
 // The passes are bounded, and a pass that leaves physical ground (the heaters
 // would transfer no heat, the water would leave at or below the entering air,
-// or the air at or above the entering water) stops the iteration: the caller
-// then keeps the temperatures as typed.
+// or the air at or above the entering water) stops the iteration, and so does
+// settling at a water outlet of 0 °C or below: the caller then keeps the
+// temperatures as typed.
 #pragma once
 
 namespace mirl50 {

@@ -55,6 +55,13 @@ TEST(HeatBalance, EveryResultCloses) {
       SCOPED_TRACE(::testing::Message() << (series == &Ktc2a() ? "КТЦ-2а" : "КТЦ-3") << " L=" << in.L
                                         << " t1=" << in.t1 << " t2=" << in.t2 << " tw1=" << in.tw1
                                         << " tw2=" << in.tw2 << " type=" << in.type);
+      // Water flows, from the heater's inlet to its outlet, and the outlet
+      // shown is liquid water between the entering air and the entering water.
+      EXPECT_GT(r.Gw, 0);
+      EXPECT_GT(r.tw2o, 0);
+      EXPECT_GT(r.tw2o, in.t1);
+      EXPECT_LT(r.tw2o, in.tw1);
+      EXPECT_LT(r.t2o, in.tw1);
       // The load is the air's warming between the typed temperatures.
       EXPECT_NEAR(r.Q, AirHeat(in), AirHeat(in) * kTolerance);
       // The water gives off the load between its inlet and the outlet shown.

@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"cycle", {-20, 0, 130, 110, 18.4f, 6}, OutletStop::PassLimit, kMaxOutletPasses},
         StopCase{"water colder than air", {10, 60, 61, 1, 18.4f, 3}, OutletStop::NonPhysical, 1},
         StopCase{"water leaves below the air", {-30, -27, 70, 10, 5, 4}, OutletStop::NonPhysical, 1},
+        // settles in eight passes with the water leaving at about -14.5 °C
+        StopCase{"water would freeze", {-40, -30, 60, 45, 18.4f, 2}, OutletStop::NonPhysical, 8},
         StopCase{"air leaves above the water", {-20, 0, 130, 125, 18.4f, 6}, OutletStop::NonPhysical, 3}));
 
 // A settled iteration leaves a consistent state: the water flow carries the
@@ -90,7 +92,8 @@ struct TypedCase {
 class Unsettled : public ::testing::TestWithParam<TypedCase> {};
 
 // Inputs on which the iteration as written hangs, takes the square root of
-// a negative number or shows absurd temperatures: the selection goes on
+// a negative number or shows absurd temperatures (water colder than the
+// entering air, or frozen): the selection goes on
 // with the typed temperatures and marks the result.
 TEST_P(Unsettled, SelectionShowsTheTypedTemperatures) {
   const TypedCase& c = GetParam();
@@ -107,7 +110,9 @@ TEST_P(Unsettled, SelectionShowsTheTypedTemperatures) {
 INSTANTIATE_TEST_SUITE_P(Cases, Unsettled,
                          ::testing::Values(TypedCase{{10000, 15, 18, 150, 140, 1}, 869.1606},
                                            TypedCase{{10000, -30, -27, 150, 70, 1}, 128.5192},
-                                           TypedCase{{10000, -30, -27, 70, 50, 1}, 514.0767}));
+                                           TypedCase{{10000, -30, -27, 70, 50, 1}, 514.0767},
+                                           // settled once at water leaving at -8.5 °C
+                                           TypedCase{{46000, -35, -25, 80, 70, 1}, 15637.88}));
 
 }  // namespace
 }  // namespace mirl50

@@ -163,6 +163,30 @@ TEST(Screen, Ktc3UnsettledIterationWarns) {
   EXPECT_EQ(t.ColourAt(11, 1), 7);
 }
 
+// The longest result screen: water paths in parallel and the low water
+// velocity warning take every row from 2 to 25, and the key line stands on
+// row 25 without scrolling the title away.
+TEST(Screen, Ktc3LongestResultFitsTwentyFiveRows) {
+  TestSystem t;
+  t.keys.Line("46000").Line("-30").Line("-16").Line("110").Line("96").Key(KeyEnter);
+  RunUntilKeysEnd(AirHeatersKtc3);
+  EXPECT_EQ(t.Row(1), "") << t.Dump();
+  EXPECT_EQ(t.Row(2), "Расчет калориферов кондиционера КТЦ-3- 63");
+  EXPECT_EQ(t.Row(7), "Конечная температура воздуха,         73.7 С");
+  EXPECT_EQ(t.Row(9), "Конечная температура теплоносителя,    6.3 С");
+  EXPECT_EQ(t.Row(10), "");
+  EXPECT_EQ(t.Row(18), "Воздухонагреватели по воде включены последовательно");
+  EXPECT_EQ(t.Row(19), "в каждом ряду. Паралельно включенных рядов  2");
+  EXPECT_EQ(t.Row(21), "Скорость воды в трубках калорифера,    0.2 м/с");
+  EXPECT_EQ(t.Row(22), "Скорость воды меньше минимально допустимой (0.2 м/с)!");
+  EXPECT_EQ(t.ColourAt(22, 1), 12);
+  EXPECT_EQ(t.Row(23), "Общий расход теплоносителя, кг/час 2037.199");
+  EXPECT_EQ(t.ColourAt(23, 1), 7);
+  EXPECT_EQ(t.Row(24), "");
+  EXPECT_EQ(t.Row(25), kKeyLine);
+  EXPECT_EQ(t.ColourAt(25, 1), 10);
+}
+
 // Printing before any result prints the title and the inputs, and nothing
 // fails.
 TEST(Screen, PrintingWithoutAResultPrintsTheInputs) {
