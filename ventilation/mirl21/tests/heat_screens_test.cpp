@@ -33,6 +33,16 @@ TEST_F(HeatScreens, InputWithoutLocalSupplyLeavesRow13EmptyAndShowsTheMinimum) {
   EXPECT_EQ(t.Row(18), " Минимальное кол-во воздуха, удаляемого из веpхней зоны, м3/час  2000") << t.Dump();
 }
 
+TEST_F(HeatScreens, TypingOverTheMinimumBlanksItsOldDigits) {
+  // The minimum is edited on its sign place, one column left of its digits:
+  // all of the old value goes when typing starts.
+  Keep(9);
+  t.keys.Type("25");
+  RunUntilKeysEnd(HeatExcessScreen);
+  EXPECT_EQ(t.Row(18), " Минимальное кол-во воздуха, удаляемого из веpхней зоны, м3/час 25") << t.Dump();
+  EXPECT_EQ(t.ColourAt(18, 65), 10);
+}
+
 TEST_F(HeatScreens, ExcessResult) {
   // 10 kW excess in the default room: 1 % raises from 2000 m3/h to 4260.
   Keep(1).Type("30000").Keep(8).LeaveHelp().Keep(2);  // Kt and dtmax kept

@@ -73,6 +73,17 @@ TEST_F(SubstanceScreens, DefaultsResult) {
   EXPECT_EQ(t.ColourAt(20, 1), 10);
 }
 
+TEST_F(SubstanceScreens, ResultIgnoresEveryKeyButEnterAndEsc) {
+  // Nothing prints here: P, p, digits and arrows leave the result as it is.
+  Keep(7).LeaveHelp().Keep(3).LeaveHelp().Keep(1);
+  for (const char* k : {"P", "p", "1", " "}) t.keys.Key(k);
+  t.keys.Key(platform::keys::KeyDown).Key(platform::keys::KeyPgDn);
+  RunUntilKeysEnd(SubstanceScreen);
+  EXPECT_EQ(t.Row(3), "         PАСЧЕТ ВОЗДУХООБМЕНА ПО ВРЕДНОСТЯМ") << t.Dump();
+  EXPECT_EQ(t.Row(20), "Для продoлжения нажмите - <Enter>;  для выхода - <Esc>.");
+  EXPECT_TRUE(t.printer.raw.empty());
+}
+
 TEST_F(SubstanceScreens, SupplyAtThePermissibleIsRefusedAndLargeExhaustDilutes) {
   // Csup typed as 10 (= ПДК) is refused; a 1000 m3/h exhaust with 1 g/h
   // leaves the working zone at 0.37 ПДК.
