@@ -177,5 +177,21 @@ TEST(Project, ModeIsNormalAgainAfterAFailedSaveAs) {
   EXPECT_TRUE(h.ScreenHas("Файл не найден! Для продолжения нажмите Enter.")) << h.t.Dump();
 }
 
+TEST(Project, SaveAsThatCannotBeWrittenIsReportedAndNothingIsLost) {
+  // The name is held by a directory: the save fails, is reported, and the
+  // table and the current name stay.
+  Harness h;
+  std::filesystem::create_directory(h.t.Host("c:\\mirl\\savers") / "held.tpl");
+  test::SetRow(h.Net().table, 1, {2, 0, 0, 0, 1, 50});
+  h.Net().projectName = "old.tpl";
+  h.t.keys.Key("p").Line("held");
+  h.Run();
+  EXPECT_TRUE(h.keysRanOut);
+  EXPECT_TRUE(h.ScreenHas("Ошибка диска! Для продолжения нажмите Enter.")) << h.t.Dump();
+  EXPECT_EQ(h.Net().projectName, "old.tpl");
+  EXPECT_EQ(h.Net().table(1, DesignLoss), 50);
+  EXPECT_TRUE(std::filesystem::is_directory(h.t.Host("c:\\mirl\\savers") / "held.tpl"));
+}
+
 }  // namespace
 }  // namespace mirl31

@@ -117,5 +117,23 @@ TEST(Shell, ADivisionByZeroReturnsToTheMenu) {
   }
 }
 
+TEST(Shell, ImpossibleDataFromAFileIsReportedNotAProgramEnd) {
+  // A negative roughness (a hand-edited file) puts a negative number under the
+  // fourth root of the friction formula.
+  Harness h;
+  HeatNetwork& net = h.Net();
+  net.PipeRoughness() = -0.5f;
+  net.CarrierTemperature() = 80;
+  test::SetRow(net.table, 1, {2, 0, 0, 0, 1, 50});
+  test::SetRow(net.table, 2, {1, 2, 100, 100});
+  test::SetRow(net.table, 3, {0, 1, 0, 0, 0, 0, 300000, 0, 500});
+  h.t.keys.Key("2");
+  h.Run();
+  EXPECT_TRUE(h.keysRanOut);
+  EXPECT_TRUE(h.ScreenHas("Недопустимые исходные данные! Для продолжения нажмите Enter.")) << h.t.Dump();
+  EXPECT_EQ(net.RowCount(), 22);
+  EXPECT_EQ(net.table(3, PumpA), 300000);
+}
+
 }  // namespace
 }  // namespace mirl31

@@ -72,5 +72,51 @@ TEST(Sample, CalculatesWithoutStopsAndBalancesWithOrificePasses) {
   }
 }
 
+// The booster is evaluated at its previous flow and loss. After loading there
+// are none: the first run takes the head at zero flow with a loss of 0.1 kPa,
+// which cancels nearly all of the branch behind the booster, so the booster
+// branch gets far too much water. Repeated runs settle on the physical state.
+// Flows worked independently from the formulas for the sample.
+TEST(Sample, FirstRunAfterLoadingOverfeedsTheBoosterBranchAndRepeatedRunsSettle) {
+  platform::testing::TestSystem t;
+  t.InstallData("savers/primer.tpl");
+  HeatNetwork net;
+  net.Replace(network::ReadProjectFile("c:\\mirl\\savers\\primer.tpl"));
+  const network::SectionTable& tab = net.table;
+  auto quiet = [](const std::string&, int) {};
+  ASSERT_EQ(NetworkCalculation(net, quiet).outcome, CalculationOutcome::Done);
+  // Booster head at G = 0 is a = 40000 Pa, over 1000·0.1: the branch behind it
+  // is divided by 401.
+  EXPECT_NEAR(net.branch[3].characteristic, net.branch[2].characteristic / 401,
+              net.branch[3].characteristic * 1e-6);
+  EXPECT_NEAR(tab(1, ComputedFlow), 3.5895, 2e-4);  // +79.5 % on the booster branch
+  EXPECT_NEAR(tab(5, ComputedFlow), 3.1095, 2e-4);
+  EXPECT_NEAR(tab(8, ComputedFlow), 6.6990, 2e-4);
+
+  float before = -1;
+  int runs = 1;
+  for (; runs < 60 && net.branch[3].characteristic != before; ++runs) {
+    before = net.branch[3].characteristic;
+    ASSERT_EQ(NetworkCalculation(net, quiet).outcome, CalculationOutcome::Done);
+  }
+  EXPECT_LT(runs, 60);
+  EXPECT_NEAR(tab(1, ComputedFlow), 2.3469, 2e-4);  // +17.3 %
+  EXPECT_NEAR(tab(5, ComputedFlow), 3.3247, 2e-4);
+  EXPECT_NEAR(tab(8, ComputedFlow), 5.6715, 2e-4);
+  // Energy balance along each path from the source to a consumer: the source
+  // head at its flow is lost in the sections, less the booster head on the way.
+  auto loss = [&](int r) {
+    const double G = tab(r, ComputedFlow);
+    return tab(r, Resistance) * G * G;
+  };
+  auto head = [&](int r) {
+    const double G = tab(r, ComputedFlow);
+    return tab(r, PumpA) + tab(r, PumpB) * G - tab(r, PumpC) * G * G;
+  };
+  const double source = head(8);
+  EXPECT_NEAR(loss(7) + loss(4) - head(3) + loss(2) + loss(1), source, source * 1e-4);
+  EXPECT_NEAR(loss(7) + loss(6) + loss(5), source, source * 1e-4);
+}
+
 }  // namespace
 }  // namespace mirl31
