@@ -45,7 +45,7 @@ void SizeDiaphragms(network::SectionTable& t) {
     const float dp = std::fabs(t(r, StartPressure) - t(r, EndPressure));
     const float dm = static_cast<float>(diameter / 1000.0);
     const float area = static_cast<float>(3.1416f * static_cast<double>(dm) * dm / 4);
-    const float zetaLocal = LocalZetaSum(t, r);
+    const double zetaLocal = LocalZetaSum(t, r);
     const float ke = RowRoughness(t, r);
     // The area ratio the diaphragm needs when the section runs at velocity v.
     auto needed = [&](float v) {

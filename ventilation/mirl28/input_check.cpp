@@ -46,11 +46,14 @@ void BadNumbering(int r, int other) {
   platform::PrintLn(FreeFormat(other));
 }
 
-// A row with its diameter and length whose resistance would still not be
-// positive (negative local coefficients outweighing the rest): the square
-// roots of the solvers would fail on it.
+// A row whose resistance would not be positive: negative local coefficients
+// outweighing the rest, or a negative size or roughness (which the editor
+// refuses, but a file may hold). The square roots of the solvers would fail
+// on it, and the friction factor cannot even be computed for a negative size.
 bool ResistanceNotPositive(const SectionTable& t, int r) {
-  return t(r, Diameter) > 0 && t(r, Length) > 0 && SectionResistance(t, r) <= 0;
+  const float d = t(r, Diameter), l = t(r, Length);
+  if (d < 0 || l < 0 || RowRoughness(t, r) < 0) return true;
+  return d > 0 && l > 0 && SectionResistance(t, r) <= 0;
 }
 
 }  // namespace

@@ -21,15 +21,15 @@ float FrictionFactor(float roughnessMm, float diameterMm, float reynolds) {
   return static_cast<float>(0.11f * platform::Pow(base, 0.25f));
 }
 
-float OrificeZeta(float m) {
+double OrificeZeta(float m) {
   using platform::Pow;
-  return static_cast<float>(0.82f * Pow(m, -2.2f) + (Pow(m, -2) - 1.82f) - 3.7f * (1 - m));
+  return 0.82f * Pow(m, -2.2f) + (Pow(m, -2) - 1.82f) - 3.7f * (1 - static_cast<double>(m));
 }
 
-float LocalZetaSum(const network::SectionTable& t, int r) {
-  return static_cast<float>(static_cast<double>(t(r, BendZeta)) + t(r, InletZeta) +
-                            t(r, TeePassZeta) + t(r, TeeTurnZeta) + t(r, TeeSplitZeta) +
-                            t(r, TransitionZeta) + t(r, OutletZeta) + t(r, ExtraZeta));
+double LocalZetaSum(const network::SectionTable& t, int r) {
+  return static_cast<double>(t(r, BendZeta)) + t(r, InletZeta) + t(r, TeePassZeta) +
+         t(r, TeeTurnZeta) + t(r, TeeSplitZeta) + t(r, TransitionZeta) + t(r, OutletZeta) +
+         t(r, ExtraZeta);
 }
 
 float RowRoughness(const network::SectionTable& t, int r) {
@@ -55,7 +55,7 @@ float SectionResistance(const network::SectionTable& t, int r) {
   if (t(r, OrificeDiameter) > 5) {
     const double ratio = t(r, OrificeDiameter) / static_cast<double>(diameter);
     const float m = static_cast<float>(ratio * ratio);
-    zeta = static_cast<float>(zeta + static_cast<double>(OrificeZeta(m)));
+    zeta = static_cast<float>(zeta + OrificeZeta(m));
   }
   const float p = static_cast<float>(static_cast<double>(v) * v * zeta * rho / 2);
   const float s = flow != 0 ? platform::Store(Div(p, static_cast<double>(flow) * flow))

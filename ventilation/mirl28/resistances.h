@@ -13,11 +13,13 @@ float AirViscosity(float t);
 float FrictionFactor(float roughnessMm, float diameterMm, float reynolds);
 
 // Loss coefficient of a thin diaphragm of area ratio m = (d0/D)², referred to
-// the duct velocity: 0.82·m^−2.2 + (m^−2 − 1.82) − 3.7·(1 − m).
-float OrificeZeta(float m);
+// the duct velocity: 0.82·m^−2.2 + (m^−2 − 1.82) − 3.7·(1 − m). In double:
+// it is a part of the section's coefficient, which is stored only as a whole.
+double OrificeZeta(float m);
 
-// The sum of the local resistance coefficients typed for a duct row.
-float LocalZetaSum(const network::SectionTable& t, int row);
+// The sum of the local resistance coefficients typed for a duct row (in
+// double, as a part of the section's coefficient).
+double LocalZetaSum(const network::SectionTable& t, int row);
 // The roughness a duct row uses: its own, or the general one when it is 0.
 float RowRoughness(const network::SectionTable& t, int row);
 

@@ -89,6 +89,17 @@ Kind KindOf(const SectionTable& t, int r) {
   return IsFanRow(t, r) ? Kind::Fan : Kind::Duct;
 }
 
+// The fan coefficients share their columns with the roughness and the
+// required flow of a duct: a row that changes between fan and duct starts
+// those columns afresh, so a new fan is asked for its curve and a former fan's
+// a and b never become a roughness and a required flow. True when it changed.
+bool SettleKind(SectionTable& t, int r, Kind before) {
+  const Kind after = KindOf(t, r);
+  if (after != before && (after == Kind::Fan || before == Kind::Fan))
+    t(r, FanA) = t(r, FanB) = t(r, FanC) = 0;
+  return after != before;
+}
+
 // Takes the fields of row r; returns the row to show next.
 int TakeFields(SectionTable& t, int r) {
   const Kind before = KindOf(t, r);
@@ -104,21 +115,19 @@ int TakeFields(SectionTable& t, int r) {
       };
     }
     const frame::TextField got = frame::EditTextField(f.row, f.col, value, help);
-    if (got == frame::TextField::Quit) return r;
+    if (got == frame::TextField::Quit) {
+      // Stopped after the start node only: the row may have changed kind.
+      if (f.column == EndNode) SettleKind(t, r, before);
+      return r;
+    }
     // Sizes, lengths, roughness and flows cannot be negative: the old value stays.
     if (f.nonNegative && value < 0) value = old;
     t(r, f.column) = value;
 
     if (f.column == EndNode) {
-      const Kind after = KindOf(t, r);
-      // The fan coefficients share their columns with the roughness and the
-      // required flow of a duct: a row that changes between fan and duct
-      // starts those columns afresh, so a new fan is asked for its curve.
-      if (after != before && (after == Kind::Fan || before == Kind::Fan)) {
-        t(r, FanA) = t(r, FanB) = t(r, FanC) = 0;
-      }
+      const bool changed = SettleKind(t, r, before);
       if (t.StartNode(r) == t.EndNode(r)) return r + 1;  // a fan needs no more fields
-      if (after != before) SectionRecordForm(t, r);   // shows the duct's defaults
+      if (changed) SectionRecordForm(t, r);  // shows the duct's defaults
     }
     if (f.column == OrificeDiameter && t(r, OrificeDiameter) > t(r, Diameter))
       t(r, OrificeDiameter) = 0;

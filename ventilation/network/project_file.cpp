@@ -1,6 +1,8 @@
 #include "ventilation/network/project_file.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/console.h"
@@ -9,16 +11,28 @@
 
 namespace network {
 
+namespace {
+
+// The next number of the file as a single; a number no single can hold is as
+// corrupt as one that is not a number at all.
+float ReadSingle(platform::SeqInput& in) {
+  const double v = in.ReadNumber();
+  if (std::fabs(v) > std::numeric_limits<float>::max()) platform::Raise(platform::kErrBadData);
+  return static_cast<float>(v);
+}
+
+}  // namespace
+
 SectionTable ReadProjectFile(std::string_view dosPath) {
   platform::SeqInput in(platform::DriveC(), dosPath);
-  const float roughness = static_cast<float>(in.ReadNumber());
+  const float roughness = ReadSingle(in);
   const double count = in.ReadNumber();
-  const float temperature = static_cast<float>(in.ReadNumber());
+  const float temperature = ReadSingle(in);
   if (!IsValidRowCount(count)) platform::Raise(platform::kErrBadData);
   SectionTable table(static_cast<int>(count), roughness, temperature);
   for (int r = 1; r <= table.RowCount(); ++r)
     for (int c = kFirstStoredColumn; c <= kLastStoredColumn; ++c)
-      table(r, c) = static_cast<float>(in.ReadNumber());
+      table(r, c) = ReadSingle(in);
   in.Close();
   return table;
 }

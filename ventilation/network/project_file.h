@@ -24,8 +24,8 @@ enum class FileLayout {
 // Reads a whole project file into a new table. Nothing is returned unless the
 // whole file was read, so a caller that assigns the result keeps its table
 // when this raises: 53 for a missing file, 62 for a file that ends before its
-// last row, 13 for an item that is not a number or a row count that is not a
-// whole number from 1 to 700.
+// last row, 13 for an item that is not a number (or a number too large for a
+// single) or a row count that is not a whole number from 1 to 700.
 SectionTable ReadProjectFile(std::string_view dosPath);
 
 // Writes the header and rows 1..RowCount() (column 0 is not written) in a

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
+#include "platform/console.h"
 #include "platform/testing.h"
 #include "ventilation/mirl28/classify.h"
 #include "ventilation/mirl28/fan_solver.h"
 #include "ventilation/mirl28/resistances.h"
 #include "ventilation/mirl28/tests/network_fixture.h"
+#include "ventilation/network/project_file.h"
 
 namespace mirl28 {
 namespace {
@@ -82,6 +85,38 @@ TEST(CalculateNetwork, FivePassesLeaveTheFirstRunShort) {
   EXPECT_LT(std::fabs(imbalance), 0.1);
   CalculateNetwork(t, CalcMode::Balance);
   EXPECT_NEAR((t(1, Flow) + t(2, Flow)) / t(3, Flow), 1, 1e-4);
+}
+
+TEST(CalculateNetwork, ShippedSampleProject) {
+  // primer.air: intake 1-2, fan at node 2, trunk 2-3-4 and three outlets at
+  // 5 Pa. From its cold start one run of five passes is still far from the
+  // balance (the intake sees the fan inlet of the pass before); these figures
+  // come from a separate model of the five passes, in double precision.
+  platform::testing::TestSystem sys;
+  sys.InstallData("savers/primer.air");
+  platform::ChDir("c:\\mirl\\savers");
+  SectionTable t = network::ReadProjectFile("primer.air");
+  CalculateNetwork(t, CalcMode::Balance);
+  ExpectRel(t(1, Flow) * 3600, 3480.5, 1e-3, "intake after one run");
+  ExpectRel(t(2, Flow) * 3600, 3345.4, 1e-3, "fan after one run");
+  ExpectRel(t(3, Flow) * 3600, 3006.3, 1e-3, "trunk after one run");
+
+  // Repeated runs settle on the solution of the network's equations, found
+  // apart by bisection on the pressure of node 4 (double precision).
+  ASSERT_GT(RunUntilSettled(t), 0);
+  for (auto [row, flow] : {std::pair{1, 3061.92}, {2, 3061.92}, {3, 3061.92}, {4, 1893.16},
+                           {5, 1168.76}, {6, 1052.25}, {7, 840.91}})
+    ExpectRel(t(row, Flow) * 3600, flow, 1e-3, "settled flow");
+  ExpectRel(t(2, StartPressure), -64.360, 1e-3, "fan inlet");
+  ExpectRel(t(2, EndPressure), 303.373, 1e-3, "fan outlet");
+  ExpectRel(t(4, StartPressure), 239.449, 1e-3, "node 3");
+  ExpectRel(t(6, StartPressure), 195.035, 1e-3, "node 4");
+  // Balance at every node and the fan on its curve.
+  ExpectRel(t(4, Flow) + t(5, Flow), t(3, Flow), 1e-3, "node 3");
+  ExpectRel(t(6, Flow) + t(7, Flow), t(4, Flow), 1e-3, "node 4");
+  const double q = t(2, Flow);
+  ExpectRel(t(2, EndPressure) - t(2, StartPressure), t(2, FanA) + t(2, FanB) * q - t(2, FanC) * q * q,
+            1e-3, "fan curve");
 }
 
 TEST(CalculateNetwork, WorksStraightAfterLoading) {

@@ -222,6 +222,33 @@ TEST(Mirl28Screens, RowEditor) {
   EXPECT_EQ(t(1, Length), 10);
 }
 
+TEST(Mirl28Screens, RowChangingKindByItsStartNodeAlone) {
+  // Q right after the start node: the row has changed kind all the same, so a
+  // duct's roughness and required flow never become a fan's a and b, nor a
+  // fan's a and b a duct's roughness and required flow.
+  Session s;
+  network::SectionTable& t = s.program.table;
+  t = testnet::TwoInletsAndFan();
+  t(3, RequiredFlow) = 900;
+  s.t.keys.Key("1").Key(k::KeyDown).Key(k::KeyDown).Key(k::KeyEnter).Key(k::KeyEnter)
+      .Line("4").Line("q");
+  s.Run();
+  ASSERT_TRUE(IsFanRow(t, 3));
+  EXPECT_EQ(t(3, FanA), 0);
+  EXPECT_EQ(t(3, FanB), 0);
+  EXPECT_EQ(t(3, FanC), 0);
+
+  // The fan of row 4 moved to start at node 3: a duct 3 -> 4 again.
+  s.t.keys.Key("1").Key(k::KeyDown).Key(k::KeyDown).Key(k::KeyDown).Key(k::KeyEnter)
+      .Key(k::KeyEnter).Line("3").Line("q");
+  s.Run();
+  ASSERT_FALSE(IsFanRow(t, 4));
+  EXPECT_FLOAT_EQ(t(4, Roughness), 0.1f) << "the general roughness, not the fan's a = 600";
+  EXPECT_EQ(t(4, RequiredFlow), 0);
+  EXPECT_EQ(t(4, FanC), 0);
+  EXPECT_EQ(s.t.Row(19), "Коэффициент шероховатости, мм -      0.10");
+}
+
 TEST(Mirl28Screens, FanRowsKeepTheirCurveInTheForm) {
   Session s;
   network::SectionTable& t = s.program.table;
@@ -293,6 +320,21 @@ TEST(Mirl28Screens, InputCheckReportsANonPositiveResistance) {
   s.Run();
   EXPECT_TRUE(s.ScreenHas("Сопротивление участка не положительно в строке -  5")) << s.t.Dump();
   EXPECT_TRUE(s.ScreenHas("Итого число ошибок ввода-  1"));
+}
+
+TEST(Mirl28Screens, InputCheckReportsNegativeSizesFromAFile) {
+  // The editor refuses negative sizes, but a project file may hold them: the
+  // check lists the row instead of failing on the friction factor.
+  Session s;
+  s.program.table = testnet::TwoInletsAndFan();
+  s.program.table(2, Diameter) = -160;
+  s.program.table(3, Roughness) = -1;
+  s.t.keys.Key("1").Key(k::KeyEsc);
+  s.Run();
+  EXPECT_TRUE(s.ScreenHas("Сопротивление участка не положительно в строке -  2")) << s.t.Dump();
+  EXPECT_TRUE(s.ScreenHas("Сопротивление участка не положительно в строке -  3"));
+  EXPECT_TRUE(s.ScreenHas("Итого число ошибок ввода-  2"));
+  EXPECT_FALSE(s.ScreenHas("Недопустимые исходные данные"));
 }
 
 TEST(Mirl28Screens, SolverMessagesAreShownOnce) {

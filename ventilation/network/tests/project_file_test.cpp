@@ -127,6 +127,8 @@ TEST(ProjectFile, BadFilesAreRefusedWhole) {
       {".1,3.5,20\r\n", platform::kErrBadData},               // a fractional count
       {".1,-3,20\r\n", platform::kErrBadData},
       {".1,1,20\r\n1,2,x,4\r\n", platform::kErrBadData},      // not a number
+      {".1,1,20\r\n1,2,-1E40\r\n", platform::kErrBadData},    // too large for a single
+      {"1E39,1,20\r\n", platform::kErrBadData},
       {"", platform::kErrInputPastEnd},
   };
   for (const Case& c : cases) {
