@@ -1,5 +1,6 @@
 #include "heating/mirl410/supply_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/arith.h"
@@ -24,14 +25,17 @@ DelayLine MakeLine(float minutes, float dt, float initial) {
   return line;
 }
 
-// Entry of a pipe with its steady heat loss: the water enters at `in`, the
-// pipe's mean temperature is (in + far)/2, and it loses L·q per °C above the
-// outdoor air (W) over the flow (kg/h).
-float PipeEntry(float in, float far, float outdoor, float length, float loss, float flow) {
-  return static_cast<float>(in - Div(((double(in) + far) / 2 - outdoor) * length * loss * 0.86f, flow));
-}
-
 }  // namespace
+
+float PipeEntry(float in, float far, float outdoor, float length, float loss, float flow) {
+  const float out =
+      static_cast<float>(in - Div(((double(in) + far) / 2 - outdoor) * length * loss * 0.86f, flow));
+  // A pipe brings its water at most to the temperature of the air around it.
+  // Without this bound a small flow (the network pumps nearly closed) makes
+  // the loss overshoot past the outdoor temperature, and from step to step
+  // the temperatures swing ever wider until they overflow.
+  return std::clamp(out, std::min(in, outdoor), std::max(in, outdoor));
+}
 
 void DelayLine::Push(float entry) {
   slots.back() = entry;

@@ -32,6 +32,14 @@ inline constexpr float kLowestHeaterOutletGuess = 6;
 HotWaterHeater HeatHotWater(float supply, float quarterReturn, float substationFlow,
                             float hotWaterDraw, float area, float previousHotWater);
 
+// The temperature at which water enters a pipe's delay line, after the
+// pipe's steady heat loss: it enters at `in`, the pipe's mean temperature is
+// taken as (in + far)/2 with `far` the temperature now at its far end, and it
+// loses length·loss W per °C above the outdoor air (loss in W/(m·°C)), over
+// the flow in kg/h: in − ((in + far)/2 − t_o)·L·q·0.86/G. The result never
+// passes the outdoor temperature.
+float PipeEntry(float in, float far, float outdoor, float length, float loss, float flow);
+
 // One step of the supply half in its order; sets G and t_s of the building.
 void SupplyStep(RunState& s);
 

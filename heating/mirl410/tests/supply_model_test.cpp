@@ -136,6 +136,56 @@ TEST_F(SupplyFixture, AtticBalanceCoolsTowardsTheOutdoorAir) {
   EXPECT_NEAR(s.building.heatingSupply, s.supply.mixed, 1e-3);
 }
 
+// The main network of the built-in building (900 m, 1 W/(m·°C), 2000 kg/h)
+// in steady state: the heat the water gives up, G·c·(in − out) with
+// c = 4.1868 kJ/(kg·K), is what the pipe loses at its mean temperature,
+// L·q·((in + out)/2 − t_o).
+TEST(PipeLoss, SteadyPipeBalancesItsHeatLoss) {
+  struct Case {
+    float in, outdoor, length, loss, flow, out;
+  };
+  const Case cases[] = {
+      {150, -23, 900, 1, 2000, 93.90f},   // the main's supply
+      {70, -23, 900, 0.5f, 2000, 53.59f},  // its return
+      {95, -10, 450, 1, 1600, 72.34f},     // the quarter's supply at a smaller flow
+  };
+  for (const Case& c : cases) {
+    float out = c.in;
+    for (int i = 0; i < 200; ++i) out = PipeEntry(c.in, out, c.outdoor, c.length, c.loss, c.flow);
+    const double given = c.flow / 3600.0 * 4186.8 * (c.in - out);
+    const double lost = c.length * c.loss * ((c.in + out) / 2.0 - c.outdoor);
+    EXPECT_NEAR(given / lost, 1.0, 0.001) << c.in;
+    EXPECT_NEAR(out, c.out, 0.01) << c.in;
+  }
+}
+
+TEST(PipeLoss, NoFlowToSpeakOfBringsTheWaterToTheOutdoorAirAndNoFurther) {
+  // 2 kg/h through 900 m: the loss as written would be hundreds of kelvins.
+  float far = 80;
+  for (int i = 0; i < 50; ++i) {
+    far = PipeEntry(150, far, -23, 900, 1, 2);
+    EXPECT_EQ(far, -23.f) << i;
+  }
+  // Water colder than the air warms towards it, never past it.
+  EXPECT_EQ(PipeEntry(-30, -30, 10, 900, 1, 2), 10.f);
+  EXPECT_NEAR(PipeEntry(-30, -30, 10, 900, 1, 20000), -30 + 40 * 900 * 0.86 / 20000, 1e-4);
+}
+
+TEST_F(SupplyFixture, NetworkPumpsNearlyClosedTheDayGoesOn) {
+  // The pumps at their least opening, 0.1 %, for a whole design day: the
+  // network barely carries water and goes cold, but the run goes on.
+  for (float pumps : {0.1f, 10.f}) {
+    RunState s = InitialState(t);
+    s.now.outdoor = -23;
+    s.now.hotWater = 100;
+    s.supply.pumpValve = pumps;
+    for (int i = 0; i < 720; ++i) ASSERT_NO_THROW(SupplyStep(s)) << pumps << " step " << i;
+    for (float v : {s.supply.substationSupply, s.supply.substationReturn, s.supply.boilerHouseReturn,
+                    s.supply.buildingSupply, s.supply.quarterReturnIn})
+      EXPECT_TRUE(v >= -23 && v < 1000) << pumps << " " << v;
+  }
+}
+
 TEST(HotWaterHeater, NoDrawNoAreaOrColdSupplyPassEverythingOn) {
   HotWaterHeater none = HeatHotWater(80, 45, 2000, 0, 2, 52);
   EXPECT_EQ(none.quarterFlow, 2000.f);
