@@ -17,7 +17,7 @@ float RequiredEfficiency(float I1, float I2, float Is) {
 float PolytropicWaterAirRatio(float E) {
   float mu = 1;
   for (int round = 0; round < 10; ++round) {
-    mu = static_cast<float>(Pow(1 - D(E), Div(-(1 / 0.819f), Pow(mu, 0.2405f))) - 0.885f);
+    mu = static_cast<float>(Pow(1 - D(E), Div(-(1.0 / 0.819f), Pow(mu, 0.2405f))) - 0.885f);
     platform::CheckArithmetic();
   }
   return mu;

@@ -240,6 +240,91 @@ TEST(Mirl51Screens, AdiabaticWithHighWaterFlow) {
   }
 }
 
+TEST(Mirl51Screens, Ktc3AdiabaticKeepsTheKtc2aResultLines) {
+  const auto inputs = [](TestSystem& t) {
+    t.keys.Key("2").Key(keys::KeyEnter).Key(keys::KeyEnter).Line("45").Line("17").Line("45").Key(
+        keys::KeyEnter);
+  };
+  {
+    TestSystem t;
+    inputs(t);
+    RunMirl51(t);
+    EXPECT_EQ(t.Row(5), "АДИАБАТНОЕ ОХЛАЖДЕНИЕ ВОЗДУХА") << t.Dump();
+    EXPECT_EQ(t.Row(7), "Выберите тип форсунок:");
+  }
+  TestSystem t;
+  inputs(t);
+  t.keys.Key("2").Key(keys::KeyEnter);  // УЦ14-10/15, execution kept
+  RunMirl51(t);
+  EXPECT_EQ(t.Row(2), "Расчет камеры орошения ОКФ для центрального кондиционера КТЦ-3") << t.Dump();
+  EXPECT_EQ(t.Row(11), "Внутренний диаметер форсунок,                  10 мм");
+  EXPECT_EQ(t.Row(13), "Номинальная производительность камеры орошения, м3/час 10000");
+  EXPECT_EQ(t.Row(14), "Температура воды в камере орошения,          16.3 С");
+  EXPECT_EQ(t.Row(15), "Расход воды на орошение,                    17393 кг/час");
+  EXPECT_EQ(t.Row(17), "Общее число работающих форсунок,               10 шт");
+}
+
+TEST(Mirl51Screens, HeatingDialogRefusesColdWaterAndOtherDiameters) {
+  // Heated water at or below the limit (14.12) and a diameter outside 4, 5,
+  // 6 keep the values shown; 4 and water above the limit are taken.
+  struct Case {
+    const char *th, *dn, *thShown, *dnShown;
+  };
+  for (const Case c : {Case{"14", "4.5", "19.0", " 7"}, Case{"14.1", "7", "19.0", " 7"},
+                       Case{"25", "4", "25.0", " 4"}}) {
+    TestSystem t;
+    t.keys.Key("1");
+    Enters(t, 6);
+    t.keys.Line(c.th).Line(c.dn).Key(keys::KeyEnter);
+    RunMirl51(t);
+    EXPECT_EQ(Cells(10, 46, 4), c.thShown) << c.th << t.Dump();
+    EXPECT_EQ(Cells(12, 48, 2), c.dnShown) << c.dn;
+  }
+}
+
+TEST(Mirl51Screens, HeatedWaterAbove100EndsTheHeatingDialog) {
+  // Water of 150 °C is taken; the next pass through the dialog (Up: the next
+  // size) stops at once with the series' own wording.
+  struct Case {
+    const char* key;
+    int extraEnters;  // КТЦ-3 asks the nozzle type after the heated water
+    int row;
+    const char* message;
+  };
+  for (const Case c : {Case{"1", 1, 10, "Даный процесс в оросительной камере неосуществим!"},
+                       Case{"2", 1, 9, "Данный процесс в оросительной камере неосуществим!"}}) {
+    TestSystem t;
+    t.keys.Key(c.key);
+    Enters(t, 6);
+    t.keys.Line("150");
+    Enters(t, c.extraEnters + 1);
+    t.keys.Key(keys::KeyUp);
+    RunMirl51(t);
+    EXPECT_EQ(t.Row(8), "Температура нагретой воды (теплоносителя), С 150") << t.Dump();
+    EXPECT_EQ(t.Row(c.row), c.message) << t.Dump();
+    EXPECT_EQ(t.ColourAt(c.row, 1), 12);
+    EXPECT_EQ(Cells(c.row + 2, 1, 15), "Редактирование-");
+  }
+}
+
+TEST(Mirl51Screens, ChilledWaterBelowMinus5EndsTheCoolingDialog) {
+  // 20 °C / 35 kJ/kg down to 5 °C / 6 kJ/kg: the process line meets the
+  // saturation curve near -27 °C, too cold for spray water.
+  struct Case {
+    const char* key;
+    int row;
+  };
+  for (const Case c : {Case{"1", 10}, Case{"2", 15}}) {
+    TestSystem t;
+    t.keys.Key(c.key).Key(keys::KeyEnter).Line("20").Line("35").Line("5").Line("6").Key(keys::KeyEnter);
+    if (c.key[0] == '2') t.keys.Key(keys::KeyEnter);  // nozzle type kept
+    RunMirl51(t);
+    EXPECT_EQ(t.Row(c.row), "Не допустимая температура воды!") << t.Dump();
+    EXPECT_EQ(t.ColourAt(c.row, 1), 12);
+    EXPECT_EQ(Cells(c.row + 2, 1, 15), "Редактирование-");
+  }
+}
+
 // A keyboard on which an error strikes at the first poll of the chart.
 class ChartFault : public platform::KeySource {
  public:
