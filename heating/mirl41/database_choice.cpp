@@ -35,7 +35,7 @@ std::string ChoiceScreen(const std::string& title, const std::string& defaultLin
   ListOrPassOver(pattern);
   platform::PrintLn();
   platform::PrintLn(question);
-  return frame::InputFileName(prompt);
+  return TypedName(prompt);
 }
 
 }  // namespace

@@ -24,12 +24,22 @@ void ListOrPassOver(std::string_view pattern) {
   }
 }
 
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return {};
+  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+}
+
+}  // namespace
+
+std::string TypedName(std::string_view cp866Prompt) {
+  return std::string(Trimmed(frame::InputFileName(cp866Prompt)));
+}
+
 std::string NameOfTyped(std::string_view typed, std::string_view extension) {
-  const std::size_t begin = typed.find_first_not_of(' ');
-  const std::size_t end = typed.find_last_not_of(' ');
-  std::string_view name = begin == std::string_view::npos ? std::string_view{}
-                                                          : typed.substr(begin, end - begin + 1);
-  return frame::CheckedFileName(name, extension);
+  return frame::CheckedFileName(Trimmed(typed), extension);
 }
 
 float AskNumberAfter(std::string_view cp866Prompt) {
@@ -53,10 +63,6 @@ void BlankRow(int row) {
   platform::Locate(row, 1);
   platform::Print(std::string(80, ' '));
   platform::Locate(row, 1);
-}
-
-std::string HandoverText(std::string_view name) {
-  return name.empty() ? std::string("\"\"") : std::string(name);
 }
 
 void StartInObjekts(const std::function<void()>& writeHandover, std::string_view program) {

@@ -18,6 +18,10 @@ bool IsNoName(std::string_view name);
 // nothing and the dialog goes on (a fresh installation has no databases).
 void ListOrPassOver(std::string_view pattern);
 
+// The answer to a file-name prompt: the prompt, then a line typed, with the
+// blanks around it dropped (so " q " leaves the dialog like "q").
+std::string TypedName(std::string_view cp866Prompt);
+
 // The file name of a typed answer: blanks around it dropped, checked as a DOS
 // name ("Плохое имя файла!" otherwise) and given the extension.
 std::string NameOfTyped(std::string_view typed, std::string_view extension);
@@ -29,11 +33,6 @@ float AskNumberAfter(std::string_view cp866Prompt);
 // Blanks a whole screen row in the current colour and puts the cursor at its
 // start.
 void BlankRow(int row);
-
-// Line 3 of a hand-over that carries a file name. An empty name is written as
-// a quoted empty string: an empty line would let the reader run on to the end
-// of the file, while "" reads back as the empty text.
-std::string HandoverText(std::string_view name);
 
 // Writes the hand-over (writeHandover), makes c:\mirl\objekts current and
 // starts the program. When the start fails the hand-over just written is

@@ -79,15 +79,17 @@ void Mirl41::LoadDisturbances() {
   ListOrPassOver("*.dt1");
   platform::PrintLn();
   platform::PrintLn("   Введите имя СУЩЕСТВУЮЩЕГО файла исходных данных (без расширения) или для"_cp);
-  const std::string typed = frame::InputFileName("выхода нажмите <Enter> :"_cp);
+  const std::string typed = TypedName("выхода нажмите <Enter> :"_cp);
   if (IsNoName(typed)) {
     disturbanceName = typed;  // a cancelled load leaves its answer as the name
     return;
   }
   const std::string name = NameOfTyped(typed, kExtension);
-  disturbanceName = name;
-  // The table is replaced only once the whole file has been read.
+  // The table is replaced only once the whole file has been read, and the
+  // name with it: after a file that could not be read the screen still names
+  // the table in memory, and a save cannot put it over that file.
   table = heatingdb::ReadDisturbanceFile(name);
+  disturbanceName = name;
   platform::PrintLn();
   frame::ContinuePrompt("Файл "_cp + name + " загружен! Для продолженеия нажмите <Enter>."_cp);
 }
@@ -102,18 +104,19 @@ void Mirl41::CreateDisturbances() {
     ListOrPassOver("*.dt1");
     platform::PrintLn();
     const std::string typed =
-        frame::InputFileName("Введите имя НОВОГО файла (********) или для выхода <Enter>:"_cp);
+        TypedName("Введите имя НОВОГО файла (********) или для выхода <Enter>:"_cp);
     if (IsNoName(typed)) {
       disturbanceName = typed;
       return;
     }
     name = NameOfTyped(typed, kExtension);
-    disturbanceName = name;
-    // A new file never replaces a database the user already has.
+    // A new file never replaces a database the user already has; the name
+    // stays as it was, so a save cannot put the table over that file either.
     if (platform::DriveC().Exists(name)) {
       exists = true;
       return;
     }
+    disturbanceName = name;
     const int row = platform::CsrLin();
     for (;;) {
       period = AskNumberAfter("Введите продолжительность рассматриваемого периода времени, час "_cp);
@@ -159,7 +162,7 @@ void Mirl41::SaveDialog() {
       platform::PrintLn();
       platform::PrintLn(
           "   Введите НОВОЕ имя файла исходных данных <********>(без расширения) или для"_cp);
-      const std::string typed = frame::InputFileName("выхода нажмите <Enter> :"_cp);
+      const std::string typed = TypedName("выхода нажмите <Enter> :"_cp);
       if (IsNoName(typed)) continue;
       disturbanceName = NameOfTyped(typed, kExtension);
     }

@@ -89,7 +89,8 @@ void Mirl41::Main() {
 }
 
 void Mirl41::StartEditor() {
-  StartInObjekts([&] { frame::WriteHandover(HandoverText(characteristicsName)); }, "mirl44.obj");
+  // No name yet is an empty line 3, which mirl44 takes as no name.
+  StartInObjekts([&] { frame::WriteHandover(characteristicsName); }, "mirl44.obj");
 }
 
 void Mirl41::Calculate() {

@@ -109,7 +109,7 @@ bool Mirl41::ChooseResultsFile() {
   ListOrPassOver("*.dt3");
   platform::PrintLn();
   platform::PrintLn("   Введите имя СУЩЕСТВУЮЩЕГО файла исходных данных (без расширения) или для"_cp);
-  const std::string typed = frame::InputFileName("выхода нажмите <Enter> :"_cp);
+  const std::string typed = TypedName("выхода нажмите <Enter> :"_cp);
   if (IsNoName(typed)) {
     resultsName = typed;  // the answer goes into the results name, as the choice keeps it
     return false;

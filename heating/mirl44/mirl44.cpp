@@ -39,7 +39,8 @@ void Mirl44::Main() {
 }
 
 void Mirl44::Exit() {
-  frame::WriteHandover(HandoverText(fileName));
+  // No name is an empty line 3, which mirl41 takes as no name.
+  frame::WriteHandover(fileName);
   try {
     platform::ChDir(kObjektsDirectory);
     platform::Run("mirl41.obj");
@@ -70,7 +71,7 @@ void Mirl44::LoadDialog() {
   ListCharacteristicsFiles();
   platform::PrintLn();
   platform::PrintLn("   Введите имя СУЩЕСТВУЮЩЕГО файла исходных данных (без расширения) или для"_cp);
-  const std::string typed = frame::InputFileName("выхода нажмите <Q> или <Enter> :"_cp);
+  const std::string typed = TypedName("выхода нажмите <Q> или <Enter> :"_cp);
   if (typed.empty() && !IsNoName(fileName)) {
     LoadFile(fileName);
   } else if (!IsNoName(typed)) {
@@ -178,7 +179,7 @@ void Mirl44::SaveDialog() {
       platform::PrintLn();
       platform::PrintLn(
           "   Введите НОВОЕ имя файла исходных данных <********>(без расширения) или для"_cp);
-      const std::string typed = frame::InputFileName("выхода нажмите <Enter> :"_cp);
+      const std::string typed = TypedName("выхода нажмите <Enter> :"_cp);
       if (IsNoName(typed)) continue;
       fileName = NameOfTyped(typed);
     }

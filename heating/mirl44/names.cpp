@@ -25,16 +25,22 @@ void ListCharacteristicsFiles() {
   }
 }
 
-std::string NameOfTyped(std::string_view typed) {
-  const std::size_t begin = typed.find_first_not_of(' ');
-  const std::size_t end = typed.find_last_not_of(' ');
-  std::string_view name = begin == std::string_view::npos ? std::string_view{}
-                                                          : typed.substr(begin, end - begin + 1);
-  return frame::CheckedFileName(name, kExtension);
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return {};
+  return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
 }
 
-std::string HandoverText(std::string_view name) {
-  return name.empty() ? std::string("\"\"") : std::string(name);
+}  // namespace
+
+std::string NameOfTyped(std::string_view typed) {
+  return frame::CheckedFileName(Trimmed(typed), kExtension);
+}
+
+std::string TypedName(std::string_view cp866Prompt) {
+  return std::string(Trimmed(frame::InputFileName(cp866Prompt)));
 }
 
 }  // namespace mirl44

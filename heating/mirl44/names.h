@@ -23,9 +23,8 @@ void ListCharacteristicsFiles();
 // name ("Плохое имя файла!" otherwise), with ".dt2".
 std::string NameOfTyped(std::string_view typed);
 
-// Line 3 of the hand-over back to mirl41. An empty name is written as a
-// quoted empty string, which reads back as the empty text (an empty line
-// would let the reader run on to the end of the file).
-std::string HandoverText(std::string_view name);
+// The answer to a file-name prompt: the prompt, then a line typed, with the
+// blanks around it dropped (so " q " leaves the dialog like "q").
+std::string TypedName(std::string_view cp866Prompt);
 
 }  // namespace mirl44

@@ -40,7 +40,10 @@ ScreenSpec Mirl44::ScreenFor(char key) {
     return [this, r] {
       float& velocity = table(r, 2);
       if (velocity <= 0) velocity = 0.1f;
-      table(r, 3) = platform::Store(std::floor(platform::Div(table(r, 1), double(velocity) * 60)));
+      // Worked in single precision step by step, so that 180 m at 0.3 m/s
+      // is 10 minutes (in double, 0.3f·60 lies just above 18 and gives 9).
+      const float perMinute = platform::Store(double(velocity) * 60);
+      table(r, 3) = std::floor(platform::Store(platform::Div(table(r, 1), perMinute)));
       delayHours_ = std::floor(table(r, 3) / 60.0f);
       delayMinutes_ = platform::Store(double(table(r, 3)) - 60.0 * delayHours_);
     };

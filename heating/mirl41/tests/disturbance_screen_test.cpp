@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "heating/heatingdb/disturbance_file.h"
@@ -70,6 +72,7 @@ TEST_F(Mirl41Disturbances, CreateWithAPeriodBelowOneChangesNothing) {
 
 TEST_F(Mirl41Disturbances, CreateNeverReplacesAnExistingFile) {
   Put("a.dt1", "1\r\n1,2,3,4,5,6,7\r\n1,2,3,4,5,6,7\r\n");
+  p.disturbanceName = "zima.dt1";
   t.keys.Line("A");
   try {
     p.CreateDisturbances();
@@ -77,6 +80,11 @@ TEST_F(Mirl41Disturbances, CreateNeverReplacesAnExistingFile) {
   } catch (const platform::RunTimeError& e) {
     EXPECT_EQ(e.code, platform::kErrFileExists);
   }
+  EXPECT_EQ(File("a.dt1"), "1\r\n1,2,3,4,5,6,7\r\n1,2,3,4,5,6,7\r\n");
+  // The table in memory is not a.dt1: a save right after must not go there.
+  EXPECT_EQ(p.disturbanceName, "zima.dt1");
+  t.keys.Key(keys::KeyEnter).Line("");
+  p.SaveDialog();
   EXPECT_EQ(File("a.dt1"), "1\r\n1,2,3,4,5,6,7\r\n1,2,3,4,5,6,7\r\n");
 }
 
@@ -208,12 +216,54 @@ TEST_F(Mirl41Disturbances, CancelledLoadLeavesTheTable) {
   EXPECT_EQ(p.table(24, 7), 247);
 }
 
-TEST_F(Mirl41Disturbances, DamagedFileLeavesTheTable) {
+TEST_F(Mirl41Disturbances, AFileThatCannotBeReadLeavesTheTableAndItsName) {
   FillNumbered();
   Put("bad.dt1", "24\r\n1,2,3\r\n");
-  t.keys.Line("bad");
-  EXPECT_THROW(p.LoadDisturbances(), platform::RunTimeError);
-  EXPECT_EQ(p.table(24, 7), 247);
+  p.disturbanceName = "zima.dt1";
+  for (const char* typed : {"bad", "net"}) {
+    t.keys.Line(typed);
+    EXPECT_THROW(p.LoadDisturbances(), platform::RunTimeError) << typed;
+    EXPECT_EQ(p.table(24, 7), 247) << typed;
+    EXPECT_EQ(p.disturbanceName, "zima.dt1") << typed;
+  }
+  EXPECT_EQ(File("bad.dt1"), "24\r\n1,2,3\r\n");
+}
+
+TEST_F(Mirl41Disturbances, LoadTakesTheNameWithoutItsBlanks) {
+  Put("zima.dt1", ZeroFile(2));
+  t.keys.Line(" zima ").Line("");
+  p.LoadDisturbances();
+  EXPECT_EQ(p.disturbanceName, "zima.dt1");
+  EXPECT_EQ(p.table.LastHour(), 2);
+  t.keys.Line(" q ");
+  p.LoadDisturbances();
+  EXPECT_EQ(p.disturbanceName, "q");
+}
+
+TEST_F(Mirl41Disturbances, APeriodChangeThroughTheTemporaryFileKeepsEveryValue) {
+  // Values as a user types them, in every column, through a shorter and a
+  // longer period: the hours both periods have come back unchanged.
+  const double typed[7] = {-23.4, 0.437, 1.25, 150.5, 12345.6, 17.25, 18.5};
+  for (int h = 0; h <= 24; ++h)
+    for (int c = 1; c <= 7; ++c) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.3f", typed[c - 1] + 0.01 * h);
+      p.table(h, c) = std::strtof(text, nullptr);  // as the grid stores "-23.39"
+    }
+  const heatingdb::DisturbanceTable before = p.table;
+  p.disturbanceName = "d.dt1";
+  t.keys.Line("12").Key(keys::KeyEsc).Line("");
+  p.ChangePeriod();
+  t.keys.Line("30").Key(keys::KeyEnter).Line("").Line("");
+  p.ChangePeriod();
+  ASSERT_EQ(p.table.LastHour(), 30);
+  for (int h = 0; h <= 30; ++h)
+    for (int c = 1; c <= 7; ++c) EXPECT_EQ(p.table(h, c), h <= 12 ? before(h, c) : 0.0f) << h << "," << c;
+  // And so does the saved file.
+  const heatingdb::DisturbanceTable saved = heatingdb::ReadDisturbanceFile("d.dt1");
+  for (int h = 0; h <= 12; ++h)
+    for (int c = 1; c <= 7; ++c) EXPECT_EQ(saved(h, c), before(h, c)) << h << "," << c;
+  EXPECT_FALSE(Exists("mirl.tmp"));
 }
 
 }  // namespace

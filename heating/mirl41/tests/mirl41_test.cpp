@@ -66,8 +66,37 @@ TEST(Mirl41, AnEmptyNameReachesTheEditorAsEmpty) {
   t.keys.Key("2");
   Mirl41 p;
   ASSERT_TRUE(RunToEnd(p).started);
-  // mirl44 takes it back as the empty name, not as a short file.
+  // An empty line 3, which mirl44 takes back as the empty name, not as a
+  // short file.
+  EXPECT_EQ(HandoverText(t), kZeros + "\r\n");
   EXPECT_EQ(frame::TakeHandover(0).sectionCode, "");
+}
+
+TEST(Mirl41, AnEmptyNameHandedBackOffersNoDefault) {
+  // mirl44 left without a name: an empty line 3, or "" as earlier builds
+  // wrote it.
+  for (const char* code : {"", "\"\""}) {
+    TestSystem t;
+    PutDatabases(t);
+    HandOver(code);
+    t.keys.Key("3").Line("zima");
+    Mirl41 p;
+    EXPECT_TRUE(RunToEnd(p).keysRanOut) << code;
+    EXPECT_EQ(p.characteristicsName, "") << code;
+    EXPECT_EQ(t.Row(1), "ВЫБОР СУЩЕСТВУЮЩИХ ФАЙЛОВ БАЗЫ ДАННЫХ ПО ТЕПЛОТЕХНИЧЕСКИМ ХАРАКТЕРИСТИКАМ ЗДАНИЯ");
+    EXPECT_EQ(t.Row(3), "DOM     .DT2") << code;  // no default line above the listing
+  }
+}
+
+TEST(Mirl41, BlanksAroundAnAnswerAreDropped) {
+  TestSystem t;
+  PutDatabases(t);
+  HandOver("dom.dt2");
+  // "  " keeps the offered name as Enter does, " q " too.
+  t.keys.Key("3").Line(" zima ").Line("  ").Line(" q ");
+  Mirl41 p;
+  ASSERT_TRUE(RunToEnd(p).started) << t.Dump();
+  EXPECT_EQ(HandoverText(t), kZeros + "4\r\nzima.dt1\r\ndom.dt2\r\ntgq3.dt3\r\n");
 }
 
 TEST(Mirl41, CalculationStartsTheSimulationWithTheSixLineHandover) {

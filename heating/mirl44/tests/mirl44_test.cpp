@@ -19,7 +19,7 @@ using platform::testing::ProgramStarted;
 using platform::testing::TestSystem;
 
 const std::string kZeros = " 0             0 \r\n 0             0 \r\n";
-const std::string kEmptyName = "\"\"";  // what mirl41 hands over for no name
+const std::string kEmptyName = "";  // what mirl41 hands over for no name: an empty line 3
 
 std::string Saver(const char* name) { return std::string("c:\\mirl\\savers\\") + name; }
 
@@ -46,17 +46,59 @@ void Skip(TestSystem& t, int n) {
 }
 
 TEST(Mirl44, AFreshStartShowsTheBuiltInBuilding) {
+  // No name from mirl41: an empty line 3, or "" as earlier builds wrote it.
+  for (const char* code : {"", "\"\""}) {
+    TestSystem t;
+    frame::WriteHandover(code);
+    t.keys.Line("").Key("k");
+    Mirl44 p;
+    EXPECT_TRUE(RunToEnd(p).keysRanOut) << code;
+    EXPECT_EQ(t.Row(1), "              ТЕПЛОФИЗИЧЕСКИЕ ХАРАКТЕРИСТИКИ КОТЛА");
+    EXPECT_EQ(t.Row(3), "Коэффициент полезного действия котла,                   85.0 %");
+    EXPECT_EQ(t.Row(10), "Постоянная времени котла,                                  30 мин");
+    EXPECT_EQ(t.Row(24), "Для выхода - <Esc>, для коректирования - <Enter>, режимы управления -<R>.");
+    EXPECT_EQ(t.ColourAt(24, 1), 10);
+    EXPECT_EQ(p.fileName, "") << code;
+  }
+}
+
+TEST(Mirl44, LeavingWithoutANameHandsBackAnEmptyLine) {
   TestSystem t;
   frame::WriteHandover(kEmptyName);
-  t.keys.Line("").Key("k");
+  t.keys.Line(" q ").Key(keys::KeyEsc);  // the blanks around q are dropped
   Mirl44 p;
-  EXPECT_TRUE(RunToEnd(p).keysRanOut);
-  EXPECT_EQ(t.Row(1), "              ТЕПЛОФИЗИЧЕСКИЕ ХАРАКТЕРИСТИКИ КОТЛА");
-  EXPECT_EQ(t.Row(3), "Коэффициент полезного действия котла,                   85.0 %");
-  EXPECT_EQ(t.Row(10), "Постоянная времени котла,                                  30 мин");
-  EXPECT_EQ(t.Row(24), "Для выхода - <Esc>, для коректирования - <Enter>, режимы управления -<R>.");
-  EXPECT_EQ(t.ColourAt(24, 1), 10);
-  EXPECT_EQ(p.fileName, "");
+  ASSERT_TRUE(RunToEnd(p).started) << t.Dump();
+  EXPECT_EQ(t.ReadFile(frame::kHandoverPath), kZeros + "\r\n");
+  EXPECT_EQ(p.table(17, 1), 85);  // the built-in building was put in
+}
+
+TEST(Mirl44, TheTransportDelayIsInWholeMinutes) {
+  // length, velocity -> L / (60 v) minutes, shown as hours and minutes.
+  struct Case {
+    const char *length, *velocity;
+    float minutes;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"180", "0.3", 10, "     0 час 10 мин"},
+      {"600", "0.1", 100, "     1 час 40 мин"},
+      {"1200", "0.2", 100, "     1 час 40 мин"},
+      {"360", "0.6", 10, "     0 час 10 мин"},
+      {"100", "0.7", 2, "     0 час  2 мин"},  // 2.38 minutes
+  };
+  for (char screen : {'2', '4'}) {
+    for (const Case& c : cases) {
+      TestSystem t;
+      frame::WriteHandover(kEmptyName);
+      t.keys.Line("").Key(std::string(1, screen)).Key(keys::KeyEnter).Line(c.length).Line(c.velocity);
+      Skip(t, 4);
+      Mirl44 p;
+      EXPECT_TRUE(RunToEnd(p).keysRanOut);
+      const int row = screen == '2' ? 19 : 22;
+      EXPECT_EQ(p.table(row, 3), c.minutes) << screen << " " << c.length << " " << c.velocity;
+      EXPECT_EQ(t.Row(7), std::string("Расчетная величина транспортного запаздывания") + c.shown);
+    }
+  }
 }
 
 TEST(Mirl44, TheMenuOffersTheElevenScreens) {
