@@ -42,23 +42,6 @@ std::string NameOfTyped(std::string_view typed, std::string_view extension) {
   return frame::CheckedFileName(Trimmed(typed), extension);
 }
 
-float AskNumberAfter(std::string_view cp866Prompt) {
-  platform::Print(cp866Prompt);
-  const int row = platform::CsrLin(), col = platform::Pos();
-  frame::detail::RetypeNotice notice(row);
-  std::vector<frame::detail::CellPos> typed;
-  for (;;) {
-    const std::string line = frame::detail::TypeOver({}, typed);
-    if (std::optional<double> v = platform::ParseNumber(line)) {
-      notice.Clear();
-      return platform::Store(*v);
-    }
-    frame::detail::Erase(typed);
-    notice.Show();
-    platform::Locate(row, col);
-  }
-}
-
 void BlankRow(int row) {
   platform::Locate(row, 1);
   platform::Print(std::string(80, ' '));

@@ -26,10 +26,6 @@ std::string TypedName(std::string_view cp866Prompt);
 // name ("Плохое имя файла!" otherwise) and given the extension.
 std::string NameOfTyped(std::string_view typed, std::string_view extension);
 
-// A number typed after a prompt that has no "? "; a line that is not a
-// number is typed again at the same place. The cursor stays behind the text.
-float AskNumberAfter(std::string_view cp866Prompt);
-
 // Blanks a whole screen row in the current colour and puts the cursor at its
 // start.
 void BlankRow(int row);

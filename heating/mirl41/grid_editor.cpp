@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "heating/mirl41/dialogs.h"
+#include "menu/frame/input.h"
 #include "platform/arith.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
@@ -210,10 +211,10 @@ void GridEditor::PrintDialog() {
   platform::Locate(25, 1);
   platform::Print("Для печати необходимо указать начальный и конечный номер строки файла."_cp);
   platform::Locate(24, 1);
-  const float first = AskNumberAfter("Укажите начальный номер "_cp);
+  const float first = frame::PromptNumber("Укажите начальный номер "_cp, false);
   if (first < 0 || first > LastHour()) return;
   BlankRow(24);
-  const float last = AskNumberAfter("Укажите конечный номер "_cp);
+  const float last = frame::PromptNumber("Укажите конечный номер "_cp, false);
   if (last < first || last > LastHour()) return;
   BlankRow(25);
   BlankRow(24);

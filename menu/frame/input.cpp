@@ -105,12 +105,12 @@ std::optional<float> ParseOne(const std::string& line) {
 
 void ShowValue(float value) { platform::Print(platform::FreeFormat(value)); }
 
-bool EditNumberField(int row, int col, float& value, const FieldTest& test) {
+bool EditNumberField(int row, int col, float& value, const FieldTest& test, int typingColour) {
   // A place off the screen is held at its edge, as Locate does.
   row = std::clamp(row, 1, platform::TextScreen::kRows);
   col = std::clamp(col, 1, platform::TextScreen::kCols);
   const int colour = platform::CurrentColor();
-  platform::Color(10);
+  platform::Color(typingColour);
   platform::Locate(row, col);
   float typed = 0;
   try {
@@ -125,9 +125,9 @@ bool EditNumberField(int row, int col, float& value, const FieldTest& test) {
   return true;
 }
 
-float PromptNumber(std::string_view cp866Prompt) {
+float PromptNumber(std::string_view cp866Prompt, bool question) {
   platform::Print(cp866Prompt);
-  platform::Print("? ");
+  if (question) platform::Print("? ");
   return ReadUntilAccepted({}, ParseOne);
 }
 

@@ -24,12 +24,16 @@ void ShowValue(float value);
 // is asked again at the same place, with a notice on row 25 that is taken
 // away after. The colour set before the call is restored. Returns true when
 // the value was replaced.
-bool EditNumberField(int row, int col, float& value, const FieldTest& test = Positive);
+// typingColour: the colour the typed number appears in (10 as a rule; a few
+// screens type in another).
+bool EditNumberField(int row, int col, float& value, const FieldTest& test = Positive,
+                     int typingColour = 10);
 
 // PromptNumber: prints the prompt and "? " and reads a number (empty: 0) in
 // the current colour, then ends the line; malformed: asked again at the same
 // place with the notice on row 25, as for EditNumberField.
-float PromptNumber(std::string_view cp866Prompt);
+// question: false for the prompts that print no "? ".
+float PromptNumber(std::string_view cp866Prompt, bool question = true);
 // The same for a prompt that asks several numbers separated by commas
 // ("dP, L"): asked again until it gets exactly count numbers (an empty line
 // or an empty item is asked again too).

@@ -46,7 +46,7 @@ void TwoSpan::OutdoorScreen() {
   platform::Locate(8, 1);
   TwoSpanScheme();
   ShowField(20, "Температура наружного воздуха, С"_cp, s_.te);
-  frame::EditNumberField(20, 34, s_.te);
+  frame::EditNumberField(20, 34, s_.te, frame::Positive, 7);
 }
 
 void TwoSpan::OpeningScreen() {

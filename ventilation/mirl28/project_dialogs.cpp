@@ -65,7 +65,7 @@ void Mirl28::CreateProject() {
       return;
     }
     for (;;) {
-      const float count = AskNumberNoQuestion("Введите наибольший номеp стpоки данных (<700) "_cp);
+      const float count = frame::PromptNumber("Введите наибольший номеp стpоки данных (<700) "_cp, false);
       if (network::IsValidRowCount(count)) {
         rowCount = static_cast<int>(count);
         break;
