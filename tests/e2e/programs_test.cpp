@@ -21,6 +21,7 @@ const char* kAirConditioning = "           РАСЧЕТ ЭЛЕМЕНТОВ СИ�
 
 const Walk kWalks[] = {
     {"mirl21.obj", "2", "1", "РАСЧЕТ ВОЗДУХООБМЕНА", kVentilation},
+    {"mirl22.obj", "2", "2", "РАСЧЕТ ВОЗДУХОРАСПРЕДЕЛИТЕЛЕЙ", kVentilation},
     {"mirl23.obj", "2", "3", "РАСЧЕТ ВОЗДУШНО-ТЕПЛОВЫХ ЗАВЕС", kVentilation},
     {"mirl27.obj", "2", "7", "РАСЧЕТ АЭРАЦИИ", kVentilation},
     {"mirl28.obj", "2", "8", "АЭРОДИНАМИЧЕСИЙ  РАСЧЕТ  ВЕНТСИСТЕМ", kVentilation},

@@ -146,6 +146,27 @@ TEST(WalkE2E, HeatNetworkSampleCalculatedAndItsSecondSheetPrinted) {
   ASSERT_TRUE(s.WaitForRow(5, "  РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМЫ ТЕПЛОСНАБЖЕНИЯ")) << s.Dump();
 }
 
+TEST(WalkE2E, AirDistributorsStartTheirSubProgramsAndTakeThemBack) {
+  Suite s;
+  ASSERT_TRUE(Built(s, "mirl22.obj") && Built(s, "mirl220.obj") && Built(s, "mirl221.obj"));
+  s.Start();
+  ASSERT_TRUE(s.WaitFor("РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМ ТГВ")) << s.Dump();
+  s.Key("2");
+  s.Key("2");
+  ASSERT_TRUE(s.WaitFor("РАСЧЕТ ВОЗДУХОРАСПРЕДЕЛИТЕЛЕЙ")) << s.Dump();
+  s.Key("1");
+  ASSERT_TRUE(s.WaitFor("ГОРИЗОНТАЛЬНЫЕ И НАКЛОННЫЕ КОМПАКТНЫЕ СТРУИ")) << s.Dump();
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitFor("РАСЧЕТ ВОЗДУХОРАСПРЕДЕЛИТЕЛЕЙ")) << s.Dump();
+  s.Key("2");
+  ASSERT_TRUE(s.WaitFor("ПОДАЧА ВОЗДУХА СВЕРХУ-ВНИЗ ЗАКРУЧЕННЫМИ СТРУЯМИ")) << s.Dump();
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitFor("РАСЧЕТ ВОЗДУХОРАСПРЕДЕЛИТЕЛЕЙ")) << s.Dump();
+  s.Key("Escape");
+  ASSERT_TRUE(s.WaitForRow(5, "   РАСЧЕТ ЕЛЕМЕНТОВ ВЕНТСИСТЕМ")) << s.Dump();
+  EXPECT_FALSE(std::filesystem::exists(s.File("mirl/datafail/mirl.dat")));
+}
+
 const char* kHeatingMenu = "         НЕСТАЦИОНАРНЫЙ ТЕПЛОВОЙ РЕЖИМ СИСТЕМЫ ТЕПЛОСНАБЖЕНИЯ";
 
 TEST(WalkE2E, HeatingRunOnTheShippedDatabasesAndItsResults) {
