@@ -88,14 +88,14 @@ TEST(AlphaByPN, BilinearInterpolationReproducesAPlane) {
 
 TEST_F(Tables, ShippedTablesLoadAndHoldTheNormativeValues) {
   const ProbabilityTableNP np = ShippedNP();
-  EXPECT_EQ(np.n, 407);
+  EXPECT_EQ(np.n, 397);
   EXPECT_FLOAT_EQ(np.NP(1), 0.015f);
   EXPECT_FLOAT_EQ(np.Alpha(1), 0.202f);
   // Points of the normative alpha-by-NP table.
   struct Case {
     float NP, alpha;
   } cases[] = {{0.1f, 0.343f}, {0.2f, 0.449f}, {0.5f, 0.678f}, {1, 0.969f},  {2, 1.437f},
-               {5, 2.558f},    {10, 4.126f},   {20, 6.893f},  {100, 25.17f}, {500, 97.13f}};
+               {5, 2.558f},    {10, 4.126f},   {20, 6.893f},  {100, 25.17f}, {400, 80.27f}};
   for (const Case& c : cases) {
     float alpha = 0;
     ASSERT_TRUE(AlphaByNP(alpha, c.NP, np)) << c.NP;
@@ -116,6 +116,9 @@ TEST_F(Tables, ShippedTablesLoadAndHoldTheNormativeValues) {
 TEST_F(Tables, ShippedTablesAreMonotoneBoundedAndMeetAtPOneTenth) {
   const ProbabilityTableNP np = ShippedNP();
   for (int i = 2; i <= np.n; ++i) EXPECT_GT(np.Alpha(i), np.Alpha(i - 1)) << i;
+  for (int i = 1; i <= np.n; ++i) EXPECT_GT(5 * np.Alpha(i), np.NP(i)) << np.NP(i);
+  float beyond = -1;
+  EXPECT_FALSE(AlphaByNP(beyond, 410, np));
   const ProbabilityTablePN pn = ShippedPN();
   for (int i = 1; i <= pn.m; ++i) {
     for (int j = 1; j <= 10; ++j) {
