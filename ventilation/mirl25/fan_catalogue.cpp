@@ -1,0 +1,73 @@
+#include "ventilation/mirl25/fan_catalogue.h"
+
+#include <cmath>
+
+#include "platform/arith.h"
+#include "platform/console.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+
+namespace mirl25 {
+namespace {
+
+std::string Trimmed(const std::string& line) {
+  std::size_t begin = line.find_first_not_of(' ');
+  if (begin == std::string::npos) return {};
+  std::size_t end = line.find_last_not_of(' ');
+  return line.substr(begin, end - begin + 1);
+}
+
+}  // namespace
+
+bool Fan::CatalogueEmpty() const {
+  for (int c = 0; c < kStoredColumns; ++c)
+    if (col[c] != 0) return false;
+  for (int t = 1; t <= kTexts; ++t)
+    if (!text[t].empty()) return false;
+  return true;
+}
+
+FanCatalogue& Catalogue() {
+  static FanCatalogue catalogue;
+  return catalogue;
+}
+
+void LoadFanCatalogue(FanCatalogue& catalogue, std::string_view path) {
+  platform::SeqInput in(platform::DriveC(), path);
+  const double count = platform::LeadingNumber(in.ReadLine());
+  if (count < 0 || count != std::floor(count) || count > 32767) platform::Raise(platform::kErrBadData);
+  const int n = static_cast<int>(count);
+  std::vector<Fan> read(n + 1);
+  for (int j = 1; j <= n; ++j) {
+    for (int c = 0; c < kStoredColumns; ++c)
+      read[j].col[c] = platform::Store(platform::LeadingNumber(in.ReadLine()));
+    for (int t = 1; t <= kTexts; ++t) read[j].text[t] = Trimmed(in.ReadLine());
+  }
+  in.Close();
+  if (static_cast<int>(catalogue.fans.size()) < n + 1) catalogue.fans.resize(n + 1);
+  for (int j = 1; j <= n; ++j) {
+    Fan& fan = catalogue.fans[j];
+    for (int c = 0; c < kStoredColumns; ++c) fan.col[c] = read[j].col[c];
+    fan.text = read[j].text;
+  }
+  catalogue.N = n;
+}
+
+void SaveFanCatalogue(FanCatalogue& catalogue, std::string_view path) {
+  if (catalogue.N == 0 && !catalogue[0].CatalogueEmpty()) {
+    catalogue[1] = catalogue[0];
+    catalogue[0] = Fan{};
+    catalogue.N = 1;
+  }
+  platform::SeqOutput out(platform::DriveC(), path);
+  out.PrintLn(platform::StrNum(catalogue.N));
+  for (int j = 1; j <= catalogue.N; ++j) {
+    const Fan& fan = catalogue[j];
+    for (int c = 0; c < kStoredColumns; ++c) out.PrintLn(platform::StrNum(fan.col[c]));
+    for (int t = 1; t <= kTexts; ++t) out.PrintLn(fan.text[t]);
+  }
+  out.Close();
+}
+
+}  // namespace mirl25
