@@ -14,12 +14,14 @@ struct Walk {
   const char* subMenuTitle; // row 5 of the sub-menu it returns to
 };
 
+const char* kRoomThermal = "   ТЕПЛОТЕХНИЧЕСКИЙ РАСЧЕТ ПОМЕЩЕНИЙ";
 const char* kVentilation = "   РАСЧЕТ ЕЛЕМЕНТОВ ВЕНТСИСТЕМ";
 const char* kHeatSupply = "  РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМЫ ТЕПЛОСНАБЖЕНИЯ";
 const char* kHeating = "  РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМЫ ОТОПЛЕНИЯ";
 const char* kAirConditioning = "           РАСЧЕТ ЭЛЕМЕНТОВ СИСТЕМЫ КОНДИЦИОНИРОВАНИЯ";
 
 const Walk kWalks[] = {
+    {"mirl15.obj", "1", "6", "РАСЧЕТ ВЫДЕЛЕНИЯ ВРЕДНЫХ ВЕЩЕСТВ", kRoomThermal},
     {"mirl21.obj", "2", "1", "РАСЧЕТ ВОЗДУХООБМЕНА", kVentilation},
     {"mirl22.obj", "2", "2", "РАСЧЕТ ВОЗДУХОРАСПРЕДЕЛИТЕЛЕЙ", kVentilation},
     {"mirl23.obj", "2", "3", "РАСЧЕТ ВОЗДУШНО-ТЕПЛОВЫХ ЗАВЕС", kVentilation},
