@@ -30,7 +30,11 @@ HoleFlow Holes(const PanelInput& in) {
   const double dm = in.d / 1000.0, sm = in.s / 1000.0;
   h.f = Store(0.785f * Div(in.d, in.s) * Div(in.d, in.s));
   h.fh = Store(dm * dm * 3.1416f / 4);
-  h.nh = Store((Div(in.b, sm) - 1) * (Div(in.a, sm) - 1));
+  const double across = Div(in.b, sm) - 1, along = Div(in.a, sm) - 1;
+  // A panel no wider than the pitch has no row of holes; without this test
+  // a panel smaller than the pitch both ways would multiply two negative
+  // counts into a positive one.
+  h.nh = across > 0 ? Store(across * along) : 0.0f;
   if (h.nh > 0) h.vo = Store(Div(in.L, double(h.nh) * in.N * h.fh * 3600));
   return h;
 }

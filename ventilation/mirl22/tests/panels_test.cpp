@@ -44,6 +44,11 @@ TEST(Panels, PitchWiderThanThePanelLeavesNoHoles) {
   HoleFlow h = Holes(in);
   EXPECT_LE(h.nh, 0);
   EXPECT_EQ(h.vo, 0);
+  // Smaller than the pitch both ways: still no holes, not a positive count.
+  in.a = in.b = 0.01f;
+  h = Holes(in);
+  EXPECT_LE(h.nh, 0);
+  EXPECT_EQ(h.vo, 0);
 }
 
 TEST(Panels, PitchCoefficientFallsBelowZeroForWidePitches) {
