@@ -26,6 +26,7 @@ const Walk kWalks[] = {
     {"mirl22.obj", "2", "2", "РАСЧЕТ ВОЗДУХОРАСПРЕДЕЛИТЕЛЕЙ", kVentilation},
     {"mirl23.obj", "2", "3", "РАСЧЕТ ВОЗДУШНО-ТЕПЛОВЫХ ЗАВЕС", kVentilation},
     {"mirl25.obj", "2", "5", "      РАСЧЕТ ЕЛЕМЕНТОВ ВЫТЯЖНЫХ СИСТЕМ", kVentilation},
+    {"mirl26.obj", "2", "6", "РАСЧЕТ ПРИТОЧНЫХ СИСТЕМ", kVentilation},
     {"mirl27.obj", "2", "7", "РАСЧЕТ АЭРАЦИИ", kVentilation},
     {"mirl28.obj", "2", "8", "АЭРОДИНАМИЧЕСИЙ  РАСЧЕТ  ВЕНТСИСТЕМ", kVentilation},
     {"mirl35.obj", "3", "1", "ПОТРЕБИТЕЛИ ТЕПЛОТЫ", kHeatSupply},
