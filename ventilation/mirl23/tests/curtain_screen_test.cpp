@@ -230,9 +230,13 @@ TEST_F(MixingScreenTest, NothingToWorkOut) {
   EXPECT_EQ(t.Row(8), "Площадь входных дверей, м2        5") << t.Dump();
   EXPECT_EQ(t.Row(11), "Tемпература наружного воздуха, С  20");
   EXPECT_TRUE(t.printer.Lines().empty());
-  // No risers: the closing prompt at once.
-  Lines({"", "", "", ""}).Keys({"1"}).Lines({"250"}).Keys({"1"}).Lines({"12", "16", "0"}).Keys({KeyEsc});
-  EXPECT_TRUE(Mixing());
+  // No risers, or fewer than none: the closing prompt at once, with no result.
+  for (const char* risers : {"0", "-2"}) {
+    Lines({"", "", "", ""}).Keys({"1"}).Lines({"250"}).Keys({"1"}).Lines({"12", "16", risers});
+    t.keys.Key("p").Key(KeyEsc);
+    EXPECT_TRUE(Mixing()) << risers;
+    EXPECT_TRUE(t.printer.Lines().empty()) << risers;
+  }
 }
 
 }  // namespace
