@@ -119,7 +119,7 @@ void Mirl41::CreateDisturbances() {
     disturbanceName = name;
     const int row = platform::CsrLin();
     for (;;) {
-      period = frame::PromptNumber("Введите продолжительность рассматриваемого периода времени, час "_cp, false);
+      period = frame::PromptNumber("Введите продолжительность рассматриваемого периода времени, час "_cp, false, false);
       if (period < 1 || IsPeriod(period)) break;
       // Only whole hours make a table: the question is asked again.
       BlankRow(row);

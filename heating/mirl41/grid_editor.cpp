@@ -211,10 +211,10 @@ void GridEditor::PrintDialog() {
   platform::Locate(25, 1);
   platform::Print("Для печати необходимо указать начальный и конечный номер строки файла."_cp);
   platform::Locate(24, 1);
-  const float first = frame::PromptNumber("Укажите начальный номер "_cp, false);
+  const float first = frame::PromptNumber("Укажите начальный номер "_cp, false, false);
   if (first < 0 || first > LastHour()) return;
   BlankRow(24);
-  const float last = frame::PromptNumber("Укажите конечный номер "_cp, false);
+  const float last = frame::PromptNumber("Укажите конечный номер "_cp, false, false);
   if (last < first || last > LastHour()) return;
   BlankRow(25);
   BlankRow(24);

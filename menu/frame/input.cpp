@@ -59,9 +59,10 @@ std::vector<CellPos> WholeScreen() {
 // Reads at the cursor until parse accepts the line; a line it refuses is
 // taken off the screen, the cells typed over are put back (the value, and
 // whatever stood after it, such as a unit), a notice shows, and the entry
-// starts again at the same place. Ends the line when accepted.
+// starts again at the same place. Ends the line when accepted, unless told
+// to leave the cursor behind the typed number.
 template <typename Parse>
-auto ReadUntilAccepted(const std::vector<CellPos>& shown, Parse parse) {
+auto ReadUntilAccepted(const std::vector<CellPos>& shown, Parse parse, bool lineEnd = true) {
   const int row = platform::CsrLin(), col = platform::Pos();
   detail::SavedCells before;
   before.Save(WholeScreen());
@@ -75,7 +76,7 @@ auto ReadUntilAccepted(const std::vector<CellPos>& shown, Parse parse) {
     auto result = parse(line);
     if (result) {
       notice.Clear();
-      platform::PrintLn();
+      if (lineEnd) platform::PrintLn();
       return *result;
     }
     if (scrolled) {
@@ -125,10 +126,10 @@ bool EditNumberField(int row, int col, float& value, const FieldTest& test, int 
   return true;
 }
 
-float PromptNumber(std::string_view cp866Prompt, bool question) {
+float PromptNumber(std::string_view cp866Prompt, bool question, bool lineEnd) {
   platform::Print(cp866Prompt);
   if (question) platform::Print("? ");
-  return ReadUntilAccepted({}, ParseOne);
+  return ReadUntilAccepted({}, ParseOne, lineEnd);
 }
 
 std::vector<float> PromptNumbers(std::string_view cp866Prompt, int count) {

@@ -32,8 +32,9 @@ bool EditNumberField(int row, int col, float& value, const FieldTest& test = Pos
 // PromptNumber: prints the prompt and "? " and reads a number (empty: 0) in
 // the current colour, then ends the line; malformed: asked again at the same
 // place with the notice on row 25, as for EditNumberField.
-// question: false for the prompts that print no "? ".
-float PromptNumber(std::string_view cp866Prompt, bool question = true);
+// question: false for the prompts that print no "? "; lineEnd: false leaves
+// the cursor behind the number typed.
+float PromptNumber(std::string_view cp866Prompt, bool question = true, bool lineEnd = true);
 // The same for a prompt that asks several numbers separated by commas
 // ("dP, L"): asked again until it gets exactly count numbers (an empty line
 // or an empty item is asked again too).
