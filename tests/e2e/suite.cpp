@@ -99,7 +99,10 @@ std::string Suite::RowWithColours(int row) const {
 std::string Suite::Dump() const {
   std::string out;
   int n = 1;
-  for (const auto& r : Screen()) out += (n < 10 ? " " : "") + std::to_string(n++) + "|" + r + "\n";
+  for (const auto& r : Screen()) {
+    out += (n < 10 ? " " : "") + std::to_string(n) + "|" + r + "\n";
+    ++n;
+  }
   return out;
 }
 
