@@ -46,7 +46,9 @@ void LoadFanCatalogue(FanCatalogue& catalogue, std::string_view path) {
   }
   in.Close();
   if (static_cast<int>(catalogue.fans.size()) < n + 1) catalogue.fans.resize(n + 1);
-  for (int j = 1; j <= n; ++j) {
+  // Fan 0 is the empty row again, so edits made to it and not saved are gone
+  // like those of any other fan.
+  for (int j = 0; j <= n; ++j) {
     Fan& fan = catalogue.fans[j];
     for (int c = 0; c < kStoredColumns; ++c) fan.col[c] = read[j].col[c];
     fan.text = read[j].text;

@@ -66,7 +66,8 @@ inline constexpr std::string_view kCatalogueFile = "mirlilor.dat";
 
 // LoadFanCatalogue: reads the file of the current directory into a table of
 // its own first; only a file read whole replaces columns 0 to 20 and the
-// texts of the catalogue (the working columns stay). Each line is one item:
+// texts of the catalogue and empties those of fan 0 (the working columns
+// stay). Each line is one item:
 // a number line gives its leading number; a text line is kept whole (leading
 // and trailing blanks dropped), commas included. A missing file raises 53, a
 // short one 62, a fan count that is not a whole number from 0 up 13.

@@ -49,6 +49,8 @@ TEST(FanCatalogueFile, ShippedCatalogueIsWholeAndConsistent) {
     const network::CurveCoefficients p{f.col[1], f.col[2], f.col[3]}, e{f.col[4], f.col[5], f.col[6]},
         n{f.col[7], f.col[8], f.col[9]};
     const float motor = std::stof(f.text[kMotorPower]);
+    // Driven straight off its motor: the fan turns no faster than the motor.
+    EXPECT_LE(f.col[kNominalSpeed], std::stof(f.text[kMotorSpeed]));
     for (float x : {f.col[kOptimalFrom], f.col[kOptimalTo]}) {
       const float P = network::CurveValue(p, x);
       EXPECT_GE(P, f.col[kPressureFrom] - 1);
@@ -106,6 +108,20 @@ TEST(FanCatalogueFile, EmptyCatalogue) {
   ASSERT_EQ(back.N, 1);
   EXPECT_EQ(back[1].text[kBrand], "ВЦ4-75-5"_cp);
   EXPECT_EQ(back[1].col[kNominalSpeed], 1420);
+}
+
+TEST(FanCatalogueFile, ReloadForgetsUnsavedEditsOfTheEmptyRow) {
+  platform::testing::TestSystem t;
+  t.WriteFile(kPath, " 0\r\n");
+  FanCatalogue c;
+  LoadFanCatalogue(c, kPath);
+  c[0].text[kBrand] = "ВЦ4-75-5"_cp;  // typed in, never saved
+  c[0].col[kNominalSpeed] = 1420;
+  c[0].col[kNetwork] = 80;
+  LoadFanCatalogue(c, kPath);
+  EXPECT_EQ(c.N, 0);
+  EXPECT_TRUE(c[0].CatalogueEmpty());
+  EXPECT_EQ(c[0].col[kNetwork], 80);  // a working value, kept for the run
 }
 
 TEST(FanCatalogueFile, FilesThatDoNotFit) {

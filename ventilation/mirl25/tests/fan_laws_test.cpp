@@ -45,6 +45,40 @@ TEST(FanLaws, OperatingPointMatchesTheClosedForm) {
   }
 }
 
+TEST(FanLaws, OperatingPointOfTheShippedFansFollowsTheAffinityLaws) {
+  // A network S·L² passes through the origin, so a slower fan lands on the
+  // homologous point: flow ∝ n, pressure ∝ n², power ∝ n³, the same efficiency.
+  platform::testing::TestSystem t;
+  t.InstallData("datafail/mirlilor.dat");
+  FanCatalogue c;
+  LoadFanCatalogue(c, "c:\\mirl\\datafail\\mirlilor.dat");
+  ASSERT_GT(c.N, 0);
+  for (int j = 1; j <= c.N; ++j) {
+    Fan f = c[j];
+    SCOPED_TRACE(j);
+    const float mid = (f.col[kOptimalFrom] + f.col[kOptimalTo]) / 2;
+    f.col[kSpeed] = f.col[kNominalSpeed];
+    f.col[kDiameter] = 1;
+    f.col[kNetwork] = (f.col[1] + f.col[2] * mid - f.col[3] * mid * mid) / (mid * mid);
+    float L1 = 0, P1 = 0;
+    FanLaws(f, kPressure, L1, P1);
+    const float N1 = CurveAt(FanLaws(f, kPower, L1, P1), L1);
+    const float E1 = CurveAt(FanLaws(f, kEfficiency, L1, P1), L1);
+    EXPECT_NEAR(L1, mid, 1e-3 * mid);  // the network was laid through the middle
+    for (double r : {0.8, 0.5}) {
+      f.col[kSpeed] = static_cast<float>(r * f.col[kNominalSpeed]);
+      float L = 0, P = 0;
+      FanLaws(f, kPressure, L, P);
+      const float N = CurveAt(FanLaws(f, kPower, L, P), L);
+      const float E = CurveAt(FanLaws(f, kEfficiency, L, P), L);
+      EXPECT_NEAR(L, r * L1, 1e-3 * L1) << r;
+      EXPECT_NEAR(P, r * r * P1, 2e-3 * P1) << r;
+      EXPECT_NEAR(N, r * r * r * N1, 3e-3 * N1) << r;
+      EXPECT_NEAR(E, E1, 0.05f) << r;
+    }
+  }
+}
+
 TEST(FanLaws, NoNetworkLeavesThePointAsPassed) {
   platform::testing::TestSystem t;
   Fan f = TestFan();
