@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "heatsupply/mirl34/building_steady.h"
-#include "heatsupply/mirl34/relative_load.h"
+#include "heatsupply/common/relative_load.h"
 #include "platform/arith.h"
 
 namespace mirl34 {

@@ -1,6 +1,6 @@
 #include "heatsupply/mirl34/building_steady.h"
 
-#include "heatsupply/mirl34/relative_load.h"
+#include "heatsupply/common/relative_load.h"
 #include "platform/arith.h"
 #include "platform/system.h"
 

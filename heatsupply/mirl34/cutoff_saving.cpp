@@ -1,7 +1,7 @@
 #include "heatsupply/mirl34/cutoff_saving.h"
 
 #include "heatsupply/mirl34/building_steady.h"
-#include "heatsupply/mirl34/relative_load.h"
+#include "heatsupply/common/relative_load.h"
 #include "heatsupply/mirl34/temperature_graphs.h"
 #include "platform/arith.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "heatsupply/mirl34/graph_point.h"
-#include "heatsupply/mirl34/relative_load.h"
+#include "heatsupply/common/relative_load.h"
 #include "platform/arith.h"
 
 namespace mirl34 {

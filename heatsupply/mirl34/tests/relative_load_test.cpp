@@ -1,6 +1,6 @@
 // The relative-load solver and its chord search: roots against an independent
 // bisection of the same graph, the start rule, the bound.
-#include "heatsupply/mirl34/relative_load.h"
+#include "heatsupply/common/relative_load.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "heatsupply/mirl34/relative_load.h"
+#include "heatsupply/common/relative_load.h"
 
 #include <cmath>
 
