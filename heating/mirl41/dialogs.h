@@ -1,30 +1,22 @@
-// Small pieces the dialogs of mirl41 share: the "no name" answers, file
-// listings, typed names, a number asked without "? ", and the start of the
-// other programs of the heating chain.
+// Small pieces the dialogs of mirl41 share: the file-name pieces of the
+// heating chain, a blanked row, and the start of the other programs of the
+// chain.
 #pragma once
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "heating/heatingdb/file_names.h"
+
 namespace mirl41 {
 
-inline constexpr std::string_view kSaversDirectory = "c:\\mirl\\savers";
-inline constexpr std::string_view kObjektsDirectory = "c:\\mirl\\objekts";
-
-// An empty name, "q" or "Q": what a cancelled dialog leaves in a name.
-bool IsNoName(std::string_view name);
-
-// Lists the files matching the pattern; a directory that holds none lists
-// nothing and the dialog goes on (a fresh installation has no databases).
-void ListOrPassOver(std::string_view pattern);
-
-// The answer to a file-name prompt: the prompt, then a line typed, with the
-// blanks around it dropped (so " q " leaves the dialog like "q").
-std::string TypedName(std::string_view cp866Prompt);
-
-// The file name of a typed answer: blanks around it dropped, checked as a DOS
-// name ("Плохое имя файла!" otherwise) and given the extension.
-std::string NameOfTyped(std::string_view typed, std::string_view extension);
+using heatingdb::IsNoName;
+using heatingdb::kObjektsDirectory;
+using heatingdb::kSaversDirectory;
+using heatingdb::NameOfTyped;
+using heatingdb::TypedName;
+// Lists the files matching the pattern, passing over an empty directory.
+inline void ListOrPassOver(std::string_view pattern) { heatingdb::ListPassingOver(pattern); }
 
 // Blanks a whole screen row in the current colour and puts the cursor at its
 // start.
