@@ -21,6 +21,17 @@ std::string RecordPicture(float F) {
   return "###│\\                          \\│ F= ########## │####.#│###.#│####.#│#.###│#.##│"_cp;
 }
 
+// The record line up to the screen's edge, ended at its last column rule
+// and blanked to the edge.
+std::string WholeColumns(const std::string& line) {
+  if (line.size() <= 80) return line;
+  const char rule = platform::ToCp866("│")[0];
+  const size_t end = line.find_last_of(rule, 79);
+  std::string cut = line.substr(0, end == std::string::npos ? 80 : end + 1);
+  cut.resize(80, ' ');  // the card is redrawn without clearing
+  return cut;
+}
+
 void ShowCard(const SubstanceTable& table, int c) {
   platform::Locate(2, 1);
   platform::PrintLn("  Ввод и коректирование теплофизических характеристик испаряющихся веществ"_cp);
@@ -31,10 +42,11 @@ void ShowCard(const SubstanceTable& table, int c) {
   if (c >= 1) {
     const Substance s = SubstanceOf(table, c);
     // A value too wide for its column (a heat of vaporization in J/kg) widens
-    // the line; it is cut at the screen's edge so the card keeps its rows.
+    // the line. It is cut after the last column that still fits the screen,
+    // so the card keeps its rows and no column shows a value cut short.
     const std::string line = platform::Using(RecordPicture(s.F), {static_cast<double>(c), table.Name(c), s.F, s.M,
                                                                   s.r, s.C, s.D, s.md});
-    platform::PrintLn(line.substr(0, 80));
+    platform::PrintLn(WholeColumns(line));
     platform::PrintLn(platform::Using("                                │ K= ###.###    │"_cp, {s.K}));
     platform::PrintLn(platform::Using("                                │ n= ##.####    │"_cp, {s.n}));
   } else {

@@ -20,16 +20,22 @@ class ItemReader {
   std::string Next() {
     while (pending_.empty()) {
       std::vector<std::string> items = SplitItems(in_.ReadLine());  // 62 at the end
+      if (items.size() > 1) split_ = true;
       pending_.insert(pending_.end(), items.begin(), items.end());
     }
     std::string item = std::move(pending_.front());
     pending_.pop_front();
     return item;
   }
+  // A line held several items. The table writes one text a line, so such a
+  // line comes from a name with a comma (written by hand or by an older
+  // program): every later field stands one place off.
+  bool Split() const { return split_; }
 
  private:
   platform::SeqInput& in_;
   std::deque<std::string> pending_;
+  bool split_ = false;
 };
 
 int CountOf(const std::string& item) {
@@ -73,17 +79,25 @@ void ReadSubstanceFile(SubstanceTable& table, std::string_view dosPath) {
   ItemReader items(in);
   const int count = CountOf(items.Next());
   SubstanceTable read(count);
+  // Keeps the records before record r (those read completely and in their
+  // places); the message tells the file is damaged.
+  auto keepBefore = [&](int r) {
+    SubstanceTable complete(r - 1);
+    for (int k = 1; k < r; ++k) complete.SetRecord(k, read.Record(k));
+    table = complete;
+  };
   for (int r = 1; r <= count; ++r) {
     SubstanceRecord record;
     try {
       for (std::string& field : record) field = items.Next();
     } catch (const platform::RunTimeError& e) {
       if (e.code != platform::kErrInputPastEnd) throw;
-      // Keep what was read completely; the message tells the file is damaged.
-      SubstanceTable complete(r - 1);
-      for (int k = 1; k < r; ++k) complete.SetRecord(k, read.Record(k));
-      table = complete;
+      keepBefore(r);
       throw;
+    }
+    if (items.Split()) {
+      keepBefore(r);
+      platform::Raise(platform::kErrBadData);
     }
     read.SetRecord(r, record);
   }

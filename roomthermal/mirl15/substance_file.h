@@ -20,8 +20,10 @@ std::vector<std::string> SplitItems(std::string_view line);
 // Reads the file (relative to the current directory) into table. The count
 // must be a whole number from 0 to kMaxSubstances (13 otherwise). A file that
 // ends before its count is reached leaves in table the records read
-// completely and raises 62; a missing file raises 53 and leaves table as it
-// was.
+// completely and raises 62. A line holding several items (a name with a
+// comma) puts every later field off its place: table keeps the records before
+// the one it belongs to, and 13 is raised. A missing file raises 53 and leaves
+// table as it was.
 void ReadSubstanceFile(SubstanceTable& table, std::string_view dosPath = kSubstanceFile);
 
 // Writes the table anew (the old file is replaced only when the whole new one

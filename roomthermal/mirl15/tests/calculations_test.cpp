@@ -9,6 +9,9 @@
 #include "roomthermal/mirl15/paint_drying.h"
 #include "roomthermal/mirl15/source_releases.h"
 #include "roomthermal/mirl15/vapour_properties.h"
+#include "roomthermal/mirl15/substance_file.h"
+#include "platform/console.h"
+#include "platform/testing.h"
 
 namespace mirl15 {
 namespace {
@@ -143,6 +146,53 @@ TEST(FreeConvection, NoDiffusionCoefficientIsADivisionByZero) {
     FAIL();
   } catch (const platform::RunTimeError& e) {
     EXPECT_EQ(e.code, platform::kErrDivisionByZero);
+  }
+}
+
+TEST(ShippedTable, VapourPressuresAgainstHandbookValues) {
+  // Records of the shipped table against the NIST Antoine equations at 20 °C
+  // and the normal boiling points (IAPWS for water).
+  platform::testing::TestSystem t;
+  t.InstallData("datafail/mirl151.dat");
+  platform::ChDir("c:\\mirl\\datafail");
+  SubstanceTable table;
+  ReadSubstanceFile(table);
+  struct Case {
+    int record;
+    float p20;  // Pa
+    float boiling;  // °C at 101.325 kPa
+  } cases[] = {{1, 2339.2f, 99.97f}, {9, 5853, 78.29f}, {7, 24600, 56.05f}};
+  for (const Case& c : cases) {
+    const Substance s = SubstanceOf(table, c.record);
+    EXPECT_NEAR(SaturationPressure(s.F, s.K, s.n, 20), c.p20, 0.01 * c.p20) << c.record;
+    EXPECT_NEAR(SaturationPressure(s.F, s.K, s.n, c.boiling), 101325, 1500) << c.record;
+  }
+}
+
+TEST(FreeConvection, UpwardRateNearTheTurbulentPlateCorrelation) {
+  // Evaporation from a water pool at 20 °C into dry still air: mass transfer
+  // by the analogy with heat, Sh = 0.15 Ra^(1/3) (turbulent, upper face of a
+  // horizontal plate), with the spec's air viscosity and the vapour and moist
+  // air densities from the gas law. The method's own fit lies within 30 %.
+  const FreeConvectionInput in = WaterDefaults();
+  const FreeConvectionResult r = FreeConvection(in);
+  const double Dm = 0.22e-4 * std::pow(293.0 / 273, 1.87), nu = 1.331e-5;
+  const double cs = in.Ps * 0.018015 / (8.314 * 293.15), ca = 20 * 0.018015 / (8.314 * 293.15);
+  const double rhoDry = 101300 / (287.05 * 293.15);
+  const double rhoSurface = rhoDry - cs * (28.97 / 18.015 - 1);  // vapour displaces heavier air
+  const double drho = rhoDry - rhoSurface;
+  const double hm = 0.15 * std::cbrt(9.81 * drho / rhoSurface / (nu * Dm)) * Dm;
+  const double perSquareMetre = hm * (cs - ca) * 3.6e6;  // g/(m2*h)
+  EXPECT_NEAR(r.up / r.S, perSquareMetre, 0.3 * perSquareMetre);
+}
+
+TEST(ForcedConvection, NearThePoolEvaporationCorrelation) {
+  // The pool formula of the HVAC handbooks (Carrier): W = A*p*(0.089 +
+  // 0.0782 v)/r kg/s, p kPa, r kJ/kg; water at 20 °C into dry air.
+  const float P = SaturationPressure(kWaterF, kWaterK, kWaterN, 20);
+  for (float v : {0.5f, 1.0f, 2.0f}) {
+    const double carrier = P / 1000.0 * (0.089 + 0.0782 * v) / 2454 * 3.6e6;  // g/h
+    EXPECT_NEAR(ForcedConvection(v, 1, 18.015f, P), carrier, 0.3 * carrier) << v;
   }
 }
 

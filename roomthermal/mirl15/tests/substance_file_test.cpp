@@ -121,6 +121,24 @@ TEST_F(FileTest, ShortFileKeepsTheCompleteRecordsAndReportsIt) {
   EXPECT_EQ(table.Record(1)[kFieldN], "8");
 }
 
+TEST_F(FileTest, NameWithACommaStopsTheReadAtItsRecord) {
+  // An older file with "1,2-дихлорэтан": the name is two items, so every
+  // later field would stand one place off. The records before it are kept.
+  const std::string record = "\r\n 1\r\n 2\r\n 3\r\n 4\r\n 5\r\n 6\r\n 7\r\n 8\r\n";
+  t.WriteFile(kPath, " 3\r\nA" + record + "1,2-дихлорэтан"_cp + record + "C" + record);
+  SubstanceTable table(1);
+  EXPECT_EQ(ErrorOf([&] { ReadSubstanceFile(table); }), platform::kErrBadData);
+  ASSERT_EQ(table.Count(), 1);
+  EXPECT_EQ(table.Name(1), "A");
+  EXPECT_EQ(table.Record(1)[kFieldN], "8");
+  // A quoted name is one item and reads in full.
+  t.WriteFile(kPath, " 2\r\nA" + record + "\"1,2-дихлорэтан\""_cp + record);
+  ReadSubstanceFile(table);
+  ASSERT_EQ(table.Count(), 2);
+  EXPECT_EQ(table.Name(2), "1,2-дихлорэтан"_cp);
+  EXPECT_EQ(table.Record(2)[kFieldK], "1");
+}
+
 TEST_F(FileTest, CountMustBeAWholeNumberInRange) {
   for (const char* count : {"abc", "-1", "2.5", "1000"}) {
     t.WriteFile(kPath, std::string(count) + "\r\n");

@@ -120,6 +120,15 @@ TEST_F(EditorTest, RecordCard) {
   EXPECT_EQ(t.Row(9), "                                │ n=  7.4191    │");
   EXPECT_EQ(t.Row(11), "Стрелки, PgUp, PgDn - для перемещения, <Enter>- для коректировки, <Esc>- выход");
   EXPECT_EQ(t.ColourAt(12, 1), 10);
+  // A shorter overflow leaves room for part of the next column: the line ends
+  // at the last whole column, so md = 1.75 never shows as "1", and the rest
+  // of the row is blanked (the card is redrawn without clearing).
+  t.keys.Key(KeyDown);
+  Edit();
+  EXPECT_EQ(t.Row(7), "  2│Ртуть                       │ F=   0.0247   │ 200.6│%295000.0│ 139.5│0.119│");
+  t.keys.Key(KeyDown).Key(KeyDown);
+  Edit();
+  EXPECT_EQ(t.Row(7), "  3│Бензол                      │ F=   3512.0   │  78.1│%434000.0│1740.0│0.077│");
 }
 
 TEST_F(EditorTest, PicturesOfLargeF) {
