@@ -37,18 +37,20 @@ float SectionChangeAttenuation(float d, float dPrev) {
 
 namespace {
 
-float RoundUpLarge(double F) {
-  if (F <= 0.8) return 0.8f;
-  if (F <= 0.9) return 0.9f;
+// The area is compared as the single-precision value it is held in: an area
+// of exactly 0.8 m2 (0.8f lies just above the decimal 0.8) keeps 0.8.
+float RoundUpLarge(float F) {
+  if (F <= 0.8f) return 0.8f;
+  if (F <= 0.9f) return 0.9f;
   if (F <= 1) return 1;
-  if (F <= 1.2) return 1.2f;
+  if (F <= 1.2f) return 1.2f;
   return 1.6f;
 }
 
-float RoundUpSmall(double F) {
-  if (F > 0.4) return 0.6f;
-  if (F > 0.3) return 0.4f;
-  if (F > 0.2) return 0.3f;
+float RoundUpSmall(float F) {
+  if (F > 0.4f) return 0.6f;
+  if (F > 0.3f) return 0.4f;
+  if (F > 0.2f) return 0.3f;
   return 0.2f;
 }
 

@@ -99,6 +99,13 @@ TEST(Silencer, CrossSectionSearch) {
       {5000, 0.4f, 1},     // 0.347 at 4 m/s
       {36000, 1.6f, 1},    // 1.25 at 8 m/s
       {50000, 0.9f, 2},    // 1.74 at 8 m/s: two in parallel, 0.868 -> 0.9
+      // Areas falling exactly on a standard size keep that size.
+      {2880, 0.2f, 1},     // 0.2 at 4 m/s
+      {4320, 0.3f, 1},     // 0.3 at 4 m/s
+      {5760, 0.4f, 1},     // 0.4 at 4 m/s
+      {23040, 0.8f, 1},    // 0.8 at 8 m/s
+      {25920, 0.9f, 1},    // 0.9 at 8 m/s
+      {34560, 1.2f, 1},    // 1.2 at 8 m/s
   };
   for (auto c : cases) {
     float Fs = 0, Np = 0;
