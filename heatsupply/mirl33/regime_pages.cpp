@@ -152,8 +152,7 @@ void Pages(Scheme s, const RegimeInputs& in, ProfileState& profiles, RegimeState
 
 void Regime(Scheme s, ProfileState& profiles) {
   RegimeInputs in;
-  RegimeState st;
-  BaseValues(s, in, st);
+  RegimeState st;  // the base values are taken after each correction and at key 6
   for (;;) {
     platform::Cls();
     platform::Locate(5, 1);

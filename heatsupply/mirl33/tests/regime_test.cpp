@@ -58,6 +58,48 @@ TEST(Regime, EverySchemeRunsADay) {
   }
 }
 
+TEST(Regime, NetworkGivesTheHeatTheTapWaterTakes) {
+  // Each hour's row, read as a user would: the heat the network water gives
+  // up (from the flows and temperatures of the row) against the heat the
+  // drawn water takes up, Gw c (tw - tc). In the two-stage schemes the second
+  // stage of the hour's last pass still saw the previous pass's first-stage
+  // outlet, and in the mixed scheme the row's heating flow is the one after
+  // the last hydraulics, hence the wider tolerances.
+  struct Case { Scheme s; double tolerance; };
+  for (const Case c : {Case{Scheme::Parallel, 0.002}, Case{Scheme::Mixed, 0.03}, Case{Scheme::Sequential, 0.01}}) {
+    for (const float tn : {0.0f, -15.0f}) {
+      platform::testing::TestSystem t;
+      RegimeInputs in;
+      in.tn = tn;
+      in.T1 = tn == 0 ? 72.0f : 110.0f;
+      in.Vmax = 0.5f;
+      const DayRun d = RunDay(c.s, in, 1);
+      ASSERT_TRUE(d.ok);
+      int checked = 0;
+      for (int h = 1; h <= 24; ++h) {
+        const HourRow& r = d.rows[h];
+        if (r.Gw < 1) continue;
+        const double tap = r.Gw * (r.tw - in.tc);
+        double net;
+        if (c.s == Scheme::Sequential) {
+          // Stage II cools the supply from T1 to the heating supply, stage I
+          // the heating return from T2h to its outlet; both carry G.
+          net = r.G * (in.T1 - r.col9) + r.G * (r.T2h - r.col6);
+        } else {
+          // The heater flow Gh = (G + Gh) - G enters at T1, the heating
+          // return G at T2h, and both leave mixed (parallel: the mixed return;
+          // mixed: after the first stage).
+          const double Gh = r.col9 - r.G;
+          net = Gh * in.T1 + r.G * r.T2h - r.col9 * r.col6;
+        }
+        EXPECT_NEAR(net / tap, 1, c.tolerance) << static_cast<int>(c.s) << " tn " << tn << " hour " << h;
+        ++checked;
+      }
+      EXPECT_GT(checked, 12);
+    }
+  }
+}
+
 TEST(Regime, TwoStageSchemesEndWhenTheFirstStageAloneIsEnough) {
   // -15 °C with the graph's supply of about 110: the heating return is above
   // the hot-water temperature at night.

@@ -2,7 +2,10 @@
 #include "heatsupply/mirl33/regime_screens.h"
 #include "heatsupply/mirl33/screens.h"
 #include "heatsupply/mirl33/tests/harness.h"
+#include "heatsupply/mirl33/regime.h"
 #include "menu/frame/input.h"
+#include "platform/cp866.h"
+#include "platform/numbers.h"
 
 namespace mirl33::test {
 namespace {
@@ -245,6 +248,31 @@ TEST_F(Screens, ParallelRegimePageAndPrint) {
   EXPECT_EQ(lines[1], "       РЕЖИМЫ РАБОТЫ ПАРАЛЕЛЬНОЙ СХЕМЫ ТЕПЛООБМЕННИКОВ ТЕПЛОВОГО ПУНКТА");
   EXPECT_EQ(lines[7], "");
   EXPECT_EQ(lines[12].substr(0, 10), "  0: 1 │");
+}
+
+TEST_F(Screens, FirstPageShowsTheHoursFromTheStartValues) {
+  // Key 6 straight after entry: the page must be the day computed from the
+  // start values with the base values taken once (the relative-load search
+  // starting at 0.5, the indoor temperature relaxed once from 18).
+  ProfileState p;
+  Key("6");
+  RunScreen([&] { RegimeMixed(p); });
+  std::vector<std::string> shown;
+  for (int row = 12; row <= 23; ++row) shown.push_back(t.Row(row));
+  platform::testing::TestSystem fresh;
+  RegimeInputs in;
+  RegimeState st;
+  ASSERT_TRUE(BaseValues(Scheme::Mixed, in, st));
+  StartFirstPage(in, st);
+  const HotWaterProfile profile = BuiltInProfile();
+  for (int h = 1; h <= 12; ++h) {
+    HourRow r;
+    ASSERT_TRUE(RegimeHour(Scheme::Mixed, in, profile, 1, h, st, r));
+    const std::string line = platform::Using(
+        " ##:## │##.#│###.#│###.#│###.#│###.#│####.#│####.#│####.#│###.## │###.## │###"_cp,
+        {r.from, r.to, r.ti, r.tw, r.col5, r.col6, r.T2h, r.Gw, r.col9, r.G, r.dPt, r.dPheat, r.tank});
+    EXPECT_EQ(shown[h - 1], platform::ToUtf8(line)) << h;
+  }
 }
 
 TEST_F(Screens, RegimeNextPageOverwritesTheRows) {

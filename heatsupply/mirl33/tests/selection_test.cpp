@@ -1,6 +1,7 @@
 // The heater catalogue, the heat-transfer rules and the three design selections.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "heatsupply/mirl33/heat_transfer.h"
@@ -170,6 +171,53 @@ TEST(Selection, SequentialRaisedGraphAndItsCorrection) {
   RaisedGraph cold = g;
   cold.T2s = 5;
   EXPECT_EQ(SelectSequentialHeaters(in, b, cold, 2).outcome, Outcome::Impossible);
+}
+
+// Heat a counterflow heater of effective surface 0.8 F and coefficient K
+// passes between a hot stream (flow kg/h, inlet °C) and a cold one, by the
+// effectiveness-NTU method, in kW.
+double CounterflowHeat(double K, double F, double hotFlow, double hotIn, double coldFlow, double coldIn) {
+  const double ch = hotFlow * 4187 / 3600, cc = coldFlow * 4187 / 3600;
+  const double cmin = std::min(ch, cc), cr = cmin / std::max(ch, cc);
+  const double ntu = K * 0.8 * F / cmin;
+  const double e = std::exp(-ntu * (1 - cr));
+  const double eff = std::fabs(1 - cr) < 1e-9 ? ntu / (1 + ntu) : (1 - e) / (1 - cr * e);
+  return eff * cmin * (hotIn - coldIn) / 1000;
+}
+
+TEST(Selection, StageSurfacesPassTheirLoadsByEffectivenessNtu) {
+  // Each stage's required surface, put into a counterflow heater with both
+  // water streams at their flows and inlet temperatures, must pass the stage
+  // load: this checks the end differences, the flows and the log-mean rule
+  // together against an independent method.
+  platform::testing::TestSystem t;
+  const double c = 4.187;
+  for (const float L : {2.0f, 4.0f}) {
+    const SelectionInputs in = Design(300, 60);
+    const ParallelResult p = SelectParallelHeater(in, L);
+    ASSERT_EQ(p.outcome, Outcome::Done);
+    // 4690 kg/h at 1.3 m/s needs 0.00100 m2 of tubes: types 3 and 4 (0.00108).
+    EXPECT_EQ(p.choice.type, L == 2 ? 3 : 4);
+    EXPECT_NEAR(CounterflowHeat(p.stage.K, p.stage.F, p.Gh, 70, p.Gw, in.tc), 300, 0.3) << L;
+
+    const TwoStageResult m = SelectMixedHeaters(in, L);
+    ASSERT_EQ(m.outcome, Outcome::Done);
+    const double T2b = m.brk.T2b, tp = T2b - 5;
+    const double QII = 300 * (60 - tp) / 55, QI = 300 - QII;
+    const double TII = 70 - QII * 3600 / (c * m.Gh);
+    const double Tm = (T2b * m.brk.Go + TII * m.Gh) / m.Gs;
+    EXPECT_NEAR(CounterflowHeat(m.stage1.K, m.stage1.F, m.Gs, Tm, m.Gw, in.tc), QI, 0.3) << L;
+    EXPECT_NEAR(CounterflowHeat(m.stage2.K, m.stage2.F, m.Gh, 70, m.Gw, tp), QII, 0.3) << L;
+
+    const GraphBreak b = FindGraphBreak(in);
+    const RaisedGraph g = RaiseGraph(in, b);
+    const SequentialResult s = SelectSequentialHeaters(in, b, g, L);
+    ASSERT_EQ(s.outcome, Outcome::Done);
+    EXPECT_NEAR(CounterflowHeat(s.stage1.K, s.stage1.F, b.Go, b.T2b, g.Gw, in.tc), g.QI, 0.3) << L;
+    EXPECT_NEAR(CounterflowHeat(s.stage2.K, s.stage2.F, b.Go, g.T1r, g.Gw, g.tp), g.QII, 0.3) << L;
+    // The raised load is heated from tc to th by the two stages together.
+    EXPECT_NEAR(g.Gw * c * (60 - 5) / 3600, 360, 0.05);
+  }
 }
 
 }  // namespace
