@@ -196,7 +196,16 @@ std::string FixedField(const Field& f, float value) {
   // A leading zero gives way to the sign when the places are short.
   if (static_cast<int>(head.size()) > f.before && whole == "0") head = negative ? "-" : "";
   std::string tail = f.point ? "." + fraction : "";
-  if (static_cast<int>(head.size()) > f.before) return "%" + head + tail;
+  if (static_cast<int>(head.size()) > f.before) {
+    // From 10^7 on a single has no more digits to show: the value that does not
+    // fit is given in the free form (%1E+30), so it stays on its row.
+    if (d.exp10 > 7) {
+      std::string free = StrNum(value);
+      if (!free.empty() && free.front() == ' ') free.erase(0, 1);
+      return "%" + free;
+    }
+    return "%" + head + tail;
+  }
   return std::string(f.before - head.size(), ' ') + head + tail;
 }
 
