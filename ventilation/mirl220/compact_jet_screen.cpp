@@ -119,14 +119,7 @@ void TableScreen(CompactJetInput& in, CompactJetState& st) {
     platform::Color(10);
     Print("Для продолжения- <Enter>;изменение наклона- стрелки;изменение высоты- PgUp/Dn"_cp);
     platform::Color(7);
-    platform::Locate(4, 28);
-    Print("Цветовые обозначения:"_cp);
-    platform::Locate(5, 28);
-    Print(" зона обратного потока    - серый цвет"_cp);
-    platform::Locate(6, 28);
-    Print(" зона прямого потока      - белый цвет"_cp);
-    platform::Locate(7, 28);
-    Print(" зона повышенной V или dT - красный цвет"_cp);
+    mirl22::JetTableLegend();
     for (bool changed = false; !changed;) {
       using namespace platform::keys;
       const std::string key = platform::WaitKey();

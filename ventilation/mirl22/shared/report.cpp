@@ -2,6 +2,7 @@
 
 #include "menu/frame/input.h"
 #include "platform/console.h"
+#include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
 #include "platform/system.h"
@@ -32,15 +33,18 @@ bool ClosingPrompt(std::string_view hint, const std::function<void()>& print, bo
 }
 
 float PromptNumberKeepLine(std::string_view prompt) {
-  float value = frame::PromptNumber(prompt);
-  // The answer stands on the row above the cursor; go back behind it.
-  int row = platform::CsrLin() - 1;
-  if (row < 1) row = 1;
-  const platform::TextScreen& screen = platform::Sys().screen;
-  int col = platform::TextScreen::kCols;
-  while (col > 0 && screen.At(row, col).ch == ' ') --col;
-  platform::Locate(row, col < platform::TextScreen::kCols ? col + 1 : col);
-  return value;
+  return frame::PromptNumber(prompt, true, false);
+}
+
+void JetTableLegend() {
+  platform::Locate(4, 28);
+  platform::Print("Цветовые обозначения:"_cp);
+  platform::Locate(5, 28);
+  platform::Print(" зона обратного потока    - серый цвет"_cp);
+  platform::Locate(6, 28);
+  platform::Print(" зона прямого потока      - белый цвет"_cp);
+  platform::Locate(7, 28);
+  platform::Print(" зона повышенной V или dT - красный цвет"_cp);
 }
 
 }  // namespace mirl22

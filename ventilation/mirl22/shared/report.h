@@ -33,4 +33,7 @@ bool ClosingPrompt(std::string_view hint, const std::function<void()>& print, bo
 // the next text continues it.
 float PromptNumberKeepLine(std::string_view prompt);
 
+// The colour legend beside the jet tables (rows 4 to 7 from column 28).
+void JetTableLegend();
+
 }  // namespace mirl22
