@@ -172,7 +172,7 @@ TEST(ShippedTable, VapourPressuresAgainstHandbookValues) {
 TEST(FreeConvection, UpwardRateNearTheTurbulentPlateCorrelation) {
   // Evaporation from a water pool at 20 °C into dry still air: mass transfer
   // by the analogy with heat, Sh = 0.15 Ra^(1/3) (turbulent, upper face of a
-  // horizontal plate), with the spec's air viscosity and the vapour and moist
+  // horizontal plate), with the program's air viscosity and the vapour and moist
   // air densities from the gas law. The method's own fit lies within 30 %.
   const FreeConvectionInput in = WaterDefaults();
   const FreeConvectionResult r = FreeConvection(in);
