@@ -334,6 +334,23 @@ std::string WriteItem(std::string_view cp866) {
   return s;
 }
 
+namespace {
+bool NeedsQuotes(std::string_view s) {
+  if (s.empty() || s.front() == '"' || IsBlank(s.front()) || IsBlank(s.back())) return true;
+  return s.find(',') != std::string_view::npos;
+}
+}  // namespace
+
+std::string PrintItem(std::string_view cp866) {
+  if (!NeedsQuotes(cp866)) return std::string(cp866);
+  return WriteItem(cp866);
+}
+
+bool ItemReadsBack(std::string_view cp866) {
+  if (cp866.find_first_of("\r\n") != std::string_view::npos) return false;
+  return !NeedsQuotes(cp866) || cp866.find('"') == std::string_view::npos;
+}
+
 // --------------------------------------------------------------- RandomFile
 
 struct RandomFile::Impl {

@@ -70,6 +70,15 @@ class SeqOutput {
 std::string WriteItem(double value);
 std::string WriteItem(std::string_view cp866);
 
+// PRINT # of a text item that ReadItem must give back whole: the text as it is
+// when ReadItem would read it unchanged, otherwise in quotes (a comma, a
+// leading or trailing blank, a leading quote, an empty text). Texts that need
+// no quotes are written byte for byte as before, so old files stay the same.
+std::string PrintItem(std::string_view cp866);
+// False for a text that no form of the item rule gives back: one with a line
+// end, or one that needs quotes and holds a quote itself.
+bool ItemReadsBack(std::string_view cp866);
+
 // Random-access file of fixed-length records (128 bytes by default), opened
 // for reading and writing; created when missing. Records are counted from 1.
 class RandomFile {

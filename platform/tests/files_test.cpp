@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "platform/cp866.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "platform/tests/temp_drive.h"
@@ -188,6 +189,31 @@ TEST(WriteItemTest, NumbersAndStrings) {
   EXPECT_EQ(WriteItem(20000.0), "20000");
   EXPECT_EQ(WriteItem(0.0001), "1E-04");
   EXPECT_EQ(WriteItem(std::string_view("tgq3.dt3")), "\"tgq3.dt3\"");
+}
+
+TEST_F(FilesTest, PrintedTextItemsReadBackWhole) {
+  // Each text alone on a line, then two on one line after a comma: ReadItem
+  // gives every one back as it was.
+  const std::vector<std::string> texts = {
+      "Ацетон"_cp, "Ацетон, тех."_cp, " leading", "trailing ", "", "a,b,c",
+      "in\"side", "tab\t", std::string(300, 'x'), "1.5E+07"};
+  std::string bytes;
+  for (const auto& s : texts) {
+    EXPECT_TRUE(ItemReadsBack(s)) << s;
+    bytes += PrintItem(s) + "\r\n";
+  }
+  for (const auto& s : texts) bytes += PrintItem(s) + "," + PrintItem(s) + "\r\n";
+  auto in = In(bytes);
+  for (int round = 0; round < 3; ++round)
+    for (const auto& s : texts) EXPECT_EQ(in->ReadItem(), s) << round << " " << s;
+  EXPECT_TRUE(in->Eof());
+  // Texts that need no quotes stay byte for byte as they were written before.
+  EXPECT_EQ(PrintItem("Ацетон"_cp), "Ацетон"_cp);
+  EXPECT_EQ(PrintItem("in\"side"), "in\"side");
+  // No form of the rule reads these back.
+  EXPECT_FALSE(ItemReadsBack("a,\"b"));
+  EXPECT_FALSE(ItemReadsBack("\"quoted\""));
+  EXPECT_FALSE(ItemReadsBack("two\r\nlines"));
 }
 
 TEST_F(FilesTest, RandomRecordsRoundTripByteExact) {
