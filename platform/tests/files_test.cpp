@@ -204,8 +204,9 @@ TEST_F(FilesTest, PrintedTextItemsReadBackWhole) {
   }
   for (const auto& s : texts) bytes += PrintItem(s) + "," + PrintItem(s) + "\r\n";
   auto in = In(bytes);
-  for (int round = 0; round < 3; ++round)
-    for (const auto& s : texts) EXPECT_EQ(in->ReadItem(), s) << round << " " << s;
+  for (const auto& s : texts) EXPECT_EQ(in->ReadItem(), s);
+  for (const auto& s : texts)
+    for (int twice = 0; twice < 2; ++twice) EXPECT_EQ(in->ReadItem(), s);
   EXPECT_TRUE(in->Eof());
   // Texts that need no quotes stay byte for byte as they were written before.
   EXPECT_EQ(PrintItem("Ацетон"_cp), "Ацетон"_cp);
