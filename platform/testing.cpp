@@ -1,7 +1,9 @@
 #include "platform/testing.h"
 
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -89,15 +91,25 @@ void NullDisplay::Flush(TextScreen& text, const GraphicsScreen*) { text.ClearDam
 
 // TestSystem
 
-namespace {
-
-fs::path MakeTempRoot() {
-  std::string templ = (fs::temp_directory_path() / "mirl-test-XXXXXX").string();
+fs::path MakeTempDirectory(const std::string& prefix) {
+  std::error_code ec;
+  fs::path dir = fs::temp_directory_path(ec);
+  std::string templ = (dir / (prefix + "-XXXXXX")).string();
   std::vector<char> buf(templ.begin(), templ.end());
   buf.push_back('\0');
-  if (!mkdtemp(buf.data())) throw std::runtime_error("cannot create a temporary drive C");
+  if (ec || !mkdtemp(buf.data())) {
+    // Every test that needs a drive would fail with its own unrelated name;
+    // say once what is wrong and stop the run.
+    const char* tmpdir = std::getenv("TMPDIR");
+    std::fprintf(stderr, "cannot make a temporary drive C in %s (TMPDIR=%s): %s\n",
+                 dir.empty() ? "the temporary directory" : dir.c_str(), tmpdir ? tmpdir : "unset",
+                 std::strerror(ec ? ec.value() : errno));
+    std::_Exit(2);
+  }
   return fs::path(buf.data());
 }
+
+namespace {
 
 // The programs of the suite, present as empty files so that starting one by
 // name succeeds; a test of a missing program deletes its file.
@@ -118,7 +130,7 @@ fs::path SourceDir() {
 
 TestSystem::TestSystem() {
   ClearArithmetic();
-  root = MakeTempRoot();
+  root = MakeTempDirectory("mirl-test");
   fs::path c = root / "c";
   for (const char* d : {"objekts", "datafail", "helps", "savers"}) fs::create_directories(c / "mirl" / d);
   Touch(c / "mirl" / "mirl.exe");

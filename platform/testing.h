@@ -27,6 +27,10 @@ struct ProgramStarted : std::runtime_error {
   std::string name;       // the file name as started ("mirl.exe")
 };
 
+// A new empty directory in the temporary directory ($TMPDIR), named after the
+// prefix. When it cannot be made the test run stops with a message saying why.
+std::filesystem::path MakeTempDirectory(const std::string& prefix);
+
 class ScriptedKeys : public KeySource {
  public:
   std::string InKey() override;

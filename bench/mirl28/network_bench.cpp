@@ -7,7 +7,7 @@
 
 #include "ventilation/mirl28/calculate.h"
 #include "ventilation/mirl28/resistances.h"
-#include "ventilation/network/duct_columns.h"
+#include "common/network/duct_columns.h"
 
 namespace {
 

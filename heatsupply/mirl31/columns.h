@@ -1,7 +1,7 @@
 // The columns of a heat-network row and its row kinds. The kind of a row is
 // decided by its two node numbers alone.
 #pragma once
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace mirl31 {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace mirl31 {
 

@@ -1,7 +1,7 @@
 // Orifice sizing: one pass that moves each adjustable throttle orifice towards
 // the diameter that would bring its section's computed flow to the design flow.
 #pragma once
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace mirl31 {
 

@@ -6,7 +6,7 @@
 #include "platform/cp866.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
-#include "ventilation/network/project_file.h"
+#include "common/network/project_file.h"
 
 namespace mirl31 {
 

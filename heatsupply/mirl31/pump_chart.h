@@ -2,7 +2,7 @@
 // H = a + b·G − c·G² in metres of water against the flow in kg/s, on a grid
 // of 20 by 20 squares between x = 60..500 and y = 20..320.
 #pragma once
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace mirl31 {
 

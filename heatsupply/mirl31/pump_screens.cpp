@@ -8,7 +8,7 @@
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/numbers.h"
-#include "ventilation/network/three_point_fit.h"
+#include "common/network/three_point_fit.h"
 
 namespace mirl31 {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace mirl31 {
 

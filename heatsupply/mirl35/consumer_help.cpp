@@ -1,5 +1,5 @@
 #include "heatsupply/mirl35/screens.h"
-#include "ventilation/viewer/help_viewer.h"
+#include "common/viewer/help_viewer.h"
 
 namespace mirl35 {
 

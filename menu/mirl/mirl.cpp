@@ -1,15 +1,20 @@
 #include "menu/mirl/mirl.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "menu/frame/handover.h"
 #include "menu/frame/program.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
+#include "platform/drive.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
+#include "platform/terminal.h"
 
 namespace mirl {
 namespace {
@@ -92,6 +97,29 @@ void RewriteAndDeleteHandover() {
   platform::Kill(frame::kHandoverPath);
 }
 
+// The menu's trap ends it without a word. Once the terminal is restored, one
+// line on the standard error says which part of the installation failed.
+int EndWithoutWord(int code) {
+  std::string what;
+  try {
+    const platform::Drive& c = platform::DriveC();
+    std::error_code ec;
+    if (!c.Exists("c:\\mirl\\datafail")) {
+      what = "нет каталога C:\\MIRL\\DATAFAIL";
+    } else if (c.Exists(frame::kHandoverPath) &&
+               !std::filesystem::is_regular_file(c.HostPath(frame::kHandoverPath), ec)) {
+      what = "C:\\MIRL\\DATAFAIL\\MIRL.DAT не является файлом";
+    } else if (!c.Exists(kObjekts)) {
+      what = "нет каталога C:\\MIRL\\OBJEKTS";
+    }
+  } catch (const platform::RunTimeError&) {
+  }
+  if (what.empty()) what = "ошибка " + std::to_string(code) + " при работе с файлами комплекса";
+  platform::RestoreTerminal();
+  std::fprintf(stderr, "mirl: %s.\n", what.c_str());
+  return code;
+}
+
 }  // namespace
 
 int MenuProgram::Run() {
@@ -112,12 +140,12 @@ int MenuProgram::Run() {
         if (e.code == platform::kErrFileNotFound) {
           RewriteAndDeleteHandover();
         } else if (e.code != platform::kErrInputPastEnd) {
-          return e.code;
+          return EndWithoutWord(e.code);
         }
         // A short file stays in place as it is.
         platform::ChDir(kObjekts);
       } catch (const platform::RunTimeError& again) {
-        return again.code;
+        return EndWithoutWord(again.code);
       }
     }
   }

@@ -1,12 +1,12 @@
 // A throw-away drive C for the file and printer tests: a temporary directory
 // holding c/mirl/ with objekts, datafail, helps and savers, removed after.
 #pragma once
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "platform/testing.h"
 
 namespace platform::testfiles {
 
@@ -14,8 +14,7 @@ struct TempDrive {
   std::filesystem::path base, c;
 
   explicit TempDrive(bool tree = true) {
-    std::string t = (std::filesystem::temp_directory_path() / "mirl-files-XXXXXX").string();
-    base = mkdtemp(t.data());
+    base = platform::testing::MakeTempDirectory("mirl-files");
     c = base / "c";
     std::filesystem::create_directories(c);
     if (tree)

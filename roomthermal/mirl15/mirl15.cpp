@@ -4,7 +4,7 @@
 #include "platform/cp866.h"
 #include "roomthermal/mirl15/screens.h"
 #include "roomthermal/mirl15/substance_file.h"
-#include "ventilation/viewer/help_viewer.h"
+#include "common/viewer/help_viewer.h"
 
 namespace mirl15 {
 

@@ -6,7 +6,7 @@
 #include "roomthermal/mirl15/paint_drying.h"
 #include "roomthermal/mirl15/screen_parts.h"
 #include "roomthermal/mirl15/screens.h"
-#include "ventilation/viewer/help_viewer.h"
+#include "common/viewer/help_viewer.h"
 
 namespace mirl15 {
 namespace {

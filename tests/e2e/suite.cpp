@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/testing.h"
+
 namespace e2e {
 namespace {
 
@@ -50,8 +52,7 @@ std::vector<std::string> Lines(const std::string& text) {
 Suite::Suite() {
   static int counter = 0;
   std::string tag = std::to_string(getpid()) + "-" + std::to_string(++counter);
-  dir_ = std::filesystem::temp_directory_path() / ("mirl-e2e-" + tag);
-  std::filesystem::create_directories(dir_);
+  dir_ = platform::testing::MakeTempDirectory("mirl-e2e-" + tag);
   c_ = dir_ / "c";
   socket_ = "mirl-e2e-" + tag;
   std::string layout = std::string(MIRL_SOURCE_DIR) + "/scripts/layout.sh";

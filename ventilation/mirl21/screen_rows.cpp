@@ -6,7 +6,7 @@
 #include "platform/keys.h"
 #include "platform/numbers.h"
 #include "ventilation/mirl21/upper_zone_air.h"
-#include "ventilation/viewer/help_viewer.h"
+#include "common/viewer/help_viewer.h"
 
 namespace mirl21 {
 

@@ -9,7 +9,7 @@
 #include "platform/numbers.h"
 #include "ventilation/mirl25/fan_screens.h"
 #include "ventilation/mirl25/screen_rows.h"
-#include "ventilation/network/three_point_fit.h"
+#include "common/network/three_point_fit.h"
 
 namespace mirl25 {
 namespace {

@@ -2,7 +2,7 @@
 #include "ventilation/mirl28/row_editor.h"
 #include "ventilation/mirl28/screens.h"
 #include "ventilation/mirl28/section_lines.h"
-#include "ventilation/network/section_browser.h"
+#include "common/network/section_browser.h"
 
 namespace mirl28 {
 

@@ -6,7 +6,7 @@
 #include "ventilation/mirl28/fan_solver.h"
 #include "ventilation/mirl28/junction_solvers.h"
 #include "ventilation/mirl28/resistances.h"
-#include "ventilation/network/duct_columns.h"
+#include "common/network/duct_columns.h"
 
 namespace mirl28 {
 

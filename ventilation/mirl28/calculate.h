@@ -3,7 +3,7 @@
 // then recomputed from the new flows; five passes.
 #pragma once
 #include "ventilation/mirl28/solver_report.h"
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace mirl28 {
 

@@ -1,6 +1,6 @@
 #include "ventilation/mirl28/classify.h"
 
-#include "ventilation/network/duct_columns.h"
+#include "common/network/duct_columns.h"
 
 namespace mirl28 {
 

@@ -1,6 +1,6 @@
 // The roles of the rows in a network: section types and starting pressures.
 #pragma once
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace mirl28 {
 

@@ -4,7 +4,7 @@
 
 #include "platform/arith.h"
 #include "ventilation/mirl28/resistances.h"
-#include "ventilation/network/duct_columns.h"
+#include "common/network/duct_columns.h"
 
 namespace mirl28 {
 

@@ -1,6 +1,6 @@
 // Thin diaphragms (orifice plates) that throttle a duct section.
 #pragma once
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace mirl28 {
 

@@ -8,8 +8,8 @@
 #include "platform/cp866.h"
 #include "platform/numbers.h"
 #include "ventilation/mirl28/screen_helpers.h"
-#include "ventilation/network/duct_columns.h"
-#include "ventilation/network/three_point_fit.h"
+#include "common/network/duct_columns.h"
+#include "common/network/three_point_fit.h"
 
 namespace mirl28 {
 

@@ -1,6 +1,6 @@
 // The dialog that asks a fan's characteristic as three points.
 #pragma once
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace mirl28 {
 

@@ -7,7 +7,7 @@
 #include "platform/numbers.h"
 #include "ventilation/mirl28/junction_solvers.h"
 #include "ventilation/mirl28/secant.h"
-#include "ventilation/network/duct_columns.h"
+#include "common/network/duct_columns.h"
 
 namespace mirl28 {
 

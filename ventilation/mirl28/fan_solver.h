@@ -2,7 +2,7 @@
 // ends there is its suction side, the one that starts there its discharge side.
 #pragma once
 #include "ventilation/mirl28/solver_report.h"
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace mirl28 {
 

@@ -11,7 +11,7 @@
 #include "ventilation/mirl28/resistances.h"
 #include "ventilation/mirl28/screen_helpers.h"
 #include "ventilation/mirl28/screens.h"
-#include "ventilation/network/duct_columns.h"
+#include "common/network/duct_columns.h"
 
 namespace mirl28 {
 

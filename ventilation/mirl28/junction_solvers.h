@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ventilation/mirl28/solver_report.h"
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace mirl28 {
 

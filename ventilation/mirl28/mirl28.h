@@ -6,7 +6,7 @@
 #include <string>
 
 #include "menu/frame/program.h"
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace mirl28 {
 

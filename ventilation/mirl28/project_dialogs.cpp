@@ -9,7 +9,7 @@
 #include "ventilation/mirl28/mirl28.h"
 #include "ventilation/mirl28/paths.h"
 #include "ventilation/mirl28/screen_helpers.h"
-#include "ventilation/network/project_file.h"
+#include "common/network/project_file.h"
 
 namespace mirl28 {
 

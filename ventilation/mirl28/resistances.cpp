@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/arith.h"
-#include "ventilation/network/duct_columns.h"
+#include "common/network/duct_columns.h"
 
 namespace mirl28 {
 

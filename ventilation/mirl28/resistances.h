@@ -1,6 +1,6 @@
 // Air properties and the resistance characteristic of a duct section.
 #pragma once
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace mirl28 {
 

@@ -9,8 +9,8 @@
 #include "platform/keys.h"
 #include "platform/numbers.h"
 #include "ventilation/mirl28/paths.h"
-#include "ventilation/network/duct_columns.h"
-#include "ventilation/viewer/help_viewer.h"
+#include "common/network/duct_columns.h"
+#include "common/viewer/help_viewer.h"
 
 namespace mirl28 {
 

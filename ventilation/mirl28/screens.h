@@ -1,7 +1,7 @@
 // The screens of mirl28 behind its menu keys.
 #pragma once
 #include "ventilation/mirl28/solver_report.h"
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace mirl28 {
 

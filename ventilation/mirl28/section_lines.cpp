@@ -5,7 +5,7 @@
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/numbers.h"
-#include "ventilation/network/duct_columns.h"
+#include "common/network/duct_columns.h"
 
 namespace mirl28 {
 

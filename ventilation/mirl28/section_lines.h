@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace mirl28 {
 

@@ -8,7 +8,7 @@
 #include "heatsupply/mirl31/orifice.h"
 #include "heatsupply/mirl31/tests/harness.h"
 #include "platform/keys.h"
-#include "ventilation/network/project_file.h"
+#include "common/network/project_file.h"
 
 namespace mirl31 {
 namespace {

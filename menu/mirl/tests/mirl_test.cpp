@@ -268,13 +268,31 @@ TEST(Mirl, UnreadableHandoverFileShowsTheMainMenuAndStays) {
   EXPECT_EQ(t.ReadFile(kFile), "x 0\r\n");
 }
 
-TEST(Mirl, OtherErrorsEndTheMenuProgram) {
-  TestSystem t;
-  // No c:\mirl\datafail at all: a path that does not exist is not handled.
-  std::filesystem::remove_all(t.Host("c:\\mirl\\datafail"));
-  Outcome o = RunMenu();
-  ASSERT_TRUE(o.status);
-  EXPECT_NE(*o.status, 0);
+TEST(Mirl, OtherErrorsEndTheMenuProgramWithOneLineOnStandardError) {
+  // The menu ends without a word on its screen; the line on the standard error
+  // says what is missing.
+  struct Case {
+    const char* what;
+    void (*damage)(TestSystem&);
+    const char* line;
+  };
+  const Case cases[] = {
+      {"no datafail", [](TestSystem& t) { std::filesystem::remove_all(t.Host("c:\\mirl\\datafail")); },
+       "mirl: нет каталога C:\\MIRL\\DATAFAIL.\n"},
+      {"mirl.dat a directory",
+       [](TestSystem& t) { std::filesystem::create_directory(t.Host(kFile)); },
+       "mirl: C:\\MIRL\\DATAFAIL\\MIRL.DAT не является файлом.\n"},
+  };
+  for (const Case& c : cases) {
+    TestSystem t;
+    c.damage(t);
+    ::testing::internal::CaptureStderr();
+    Outcome o = RunMenu();
+    std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(o.status) << c.what;
+    EXPECT_NE(*o.status, 0) << c.what;
+    EXPECT_EQ(err, c.line) << c.what;
+  }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "platform/errors.h"
 #include "platform/testing.h"
 #include "ventilation/mirl25/fan_catalogue.h"
-#include "ventilation/network/three_point_fit.h"
+#include "common/network/three_point_fit.h"
 
 namespace mirl25 {
 namespace {

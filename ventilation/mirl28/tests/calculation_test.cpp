@@ -11,7 +11,7 @@
 #include "ventilation/mirl28/fan_solver.h"
 #include "ventilation/mirl28/resistances.h"
 #include "ventilation/mirl28/tests/network_fixture.h"
-#include "ventilation/network/project_file.h"
+#include "common/network/project_file.h"
 
 namespace mirl28 {
 namespace {

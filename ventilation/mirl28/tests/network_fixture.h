@@ -1,7 +1,7 @@
 // Small duct networks the tests share.
 #pragma once
-#include "ventilation/network/duct_columns.h"
-#include "ventilation/network/section_table.h"
+#include "common/network/duct_columns.h"
+#include "common/network/section_table.h"
 
 namespace mirl28::testnet {
 

@@ -9,8 +9,8 @@
 #include "platform/testing.h"
 #include "ventilation/mirl28/mirl28.h"
 #include "ventilation/mirl28/tests/network_fixture.h"
-#include "ventilation/network/duct_columns.h"
-#include "ventilation/network/project_file.h"
+#include "common/network/duct_columns.h"
+#include "common/network/project_file.h"
 
 namespace mirl28 {
 namespace {

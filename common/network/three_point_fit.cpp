@@ -1,4 +1,4 @@
-#include "ventilation/network/three_point_fit.h"
+#include "common/network/three_point_fit.h"
 
 #include "platform/arith.h"
 

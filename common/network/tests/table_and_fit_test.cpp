@@ -4,8 +4,8 @@
 
 #include "platform/errors.h"
 #include "platform/testing.h"
-#include "ventilation/network/section_table.h"
-#include "ventilation/network/three_point_fit.h"
+#include "common/network/section_table.h"
+#include "common/network/three_point_fit.h"
 
 namespace network {
 namespace {

@@ -6,8 +6,8 @@
 #pragma once
 #include <functional>
 
-#include "ventilation/network/browser_page.h"
-#include "ventilation/network/section_table.h"
+#include "common/network/browser_page.h"
+#include "common/network/section_table.h"
 
 namespace network {
 

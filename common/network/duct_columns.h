@@ -1,6 +1,6 @@
 // The columns of a duct-network row (mirl28) and its row kinds.
 #pragma once
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace network::duct {
 

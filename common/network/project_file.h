@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace network {
 

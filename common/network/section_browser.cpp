@@ -1,4 +1,4 @@
-#include "ventilation/network/section_browser.h"
+#include "common/network/section_browser.h"
 
 #include "platform/console.h"
 #include "platform/keys.h"

@@ -1,4 +1,4 @@
-#include "ventilation/network/browser_page.h"
+#include "common/network/browser_page.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The help-text viewer. Each page reads the file again from its start, so a
 // help text of any length is shown without keeping it in memory.
-#include "ventilation/viewer/help_viewer.h"
+#include "common/viewer/help_viewer.h"
 
 #include "platform/console.h"
 #include "platform/cp866.h"

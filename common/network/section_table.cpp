@@ -1,4 +1,4 @@
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 #include <cmath>
 

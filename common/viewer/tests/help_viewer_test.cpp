@@ -1,4 +1,4 @@
-#include "ventilation/viewer/help_viewer.h"
+#include "common/viewer/help_viewer.h"
 
 #include <gtest/gtest.h>
 

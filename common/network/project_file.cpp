@@ -1,4 +1,4 @@
-#include "ventilation/network/project_file.h"
+#include "common/network/project_file.h"
 
 #include <charconv>
 #include <cmath>
