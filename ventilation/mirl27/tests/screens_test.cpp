@@ -111,12 +111,13 @@ TEST_F(ScreenTest, TwoSpanDefaultsShowNoExchange) {
   EXPECT_EQ(t.ColourAt(23, 1), 10);
 }
 
-TEST_F(ScreenTest, TwoSpanHigherNeutralZoneInSpanOneFeedsSpanTwo) {
+TEST_F(ScreenTest, TwoSpanHigherNeutralZoneInSpanOneDrawsAirFromSpanTwo) {
   TwoSpanDefaults(*this).Key("5").Type("7");
   RunUntilKeysEnd(TwoSpanAeration);
   EXPECT_EQ(t.Row(7), "Высота нейтральной зоны, м                     │   7.0 │   5.0 │") << t.Dump();
-  EXPECT_EQ(t.Row(15), "Приток через проем между цехами, кг/час        │    -->│   1730│");
-  EXPECT_EQ(t.Row(13), "Вытяжка из верхней зоны, кг/час                │    135│   1865│");
+  EXPECT_EQ(t.Row(12), "Приток в нижнюю зону, кг/час                   │    135│   1865│");
+  EXPECT_EQ(t.Row(13), "Вытяжка из верхней зоны, кг/час                │   1865│    135│");
+  EXPECT_EQ(t.Row(15), "Приток через проем между цехами, кг/час        │   1730│<--    │");
 }
 
 TEST_F(ScreenTest, TwoSpanNeutralZoneOutsideTheOpeningsIsRefused) {
