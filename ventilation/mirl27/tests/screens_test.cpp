@@ -58,6 +58,10 @@ TEST_F(ScreenTest, UpAtTheUpperOpeningsAsksForLowerArea) {
   EXPECT_EQ(t.Row(23), "Необходимо увеличить площадь открытых нижних аэрационных проемов!") << t.Dump();
   EXPECT_EQ(t.ColourAt(23, 1), 12);
   EXPECT_EQ(t.Row(22), "Для продолжения - <Enter>, выход - <Esc>, hнз - <стрелки>");
+  // The neutral zone, areas and velocities of the last settled height are
+  // no answer at this one: none of them stays on the screen.
+  for (int row = 15; row <= 20; ++row) EXPECT_EQ(t.Row(row), "") << row;
+  EXPECT_EQ(t.Row(5), "Температура   воздуха  наружного,                  20.0 С");
 }
 
 TEST_F(ScreenTest, OneSpanMessageTakesThePlaceOfTheResults) {
