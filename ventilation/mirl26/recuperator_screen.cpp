@@ -26,6 +26,9 @@ struct Recuperator {
   RecuperatorGeometry g;
   RecuperatorResult r;
   bool mark = false;  // a result screen has been drawn since the streams were opened
+  // The last calculation did not settle: its values are no result, so the
+  // result screen and the print are refused until a calculation settles.
+  bool failed = false;
 };
 
 void FlowSchemeDrawing() {
@@ -191,7 +194,22 @@ void ResultLines(const Recuperator& s, const std::function<void(const std::strin
   u("Потери давления по нагреваемому теплоносителю, ####.# Па", s.r.dP2);
 }
 
+void NoSolutionLine() {
+  platform::Color(12);
+  PrintLn("Окончательного решения найти не удалось!"_cp);
+  platform::Color(7);
+}
+
 void ShowResult(Recuperator& s) {
+  if (s.failed) {
+    // In place of the sheet: the message again, and the change menu answers.
+    platform::Cls();
+    PrintLn(platform::ToCp866(kTitle));
+    PrintLn();
+    NoSolutionLine();
+    s.mark = true;
+    return;
+  }
   platform::Cls();
   PrintLn(platform::ToCp866(kTitle));
   PrintLn();
@@ -200,6 +218,7 @@ void ShowResult(Recuperator& s) {
 }
 
 void PrintResult(const Recuperator& s) {
+  if (s.failed) return;
   using platform::LPrintLn;
   LPrintLn();
   LPrintLn(platform::ToCp866(kTitle));
@@ -228,14 +247,13 @@ bool Calculate(Recuperator& s, bool preliminary) {
   s.g = ComputeGeometry(s.in);
   s.r = StartValues(s.in);
   if (preliminary) ShowPreliminary(s);
-  RecuperatorResult r = IterateRecuperator(s.in, s.g);
-  s.r = r;
-  if (!r.converged) {
-    platform::Color(12);
-    PrintLn("Окончательного решения найти не удалось!"_cp);
-    platform::Color(7);
+  const RecuperatorResult r = IterateRecuperator(s.in, s.g);
+  s.failed = !r.converged;
+  if (s.failed) {
+    NoSolutionLine();
     return false;
   }
+  s.r = r;
   ShowResult(s);
   return true;
 }

@@ -16,6 +16,10 @@ struct DuctRun {
   float smooth = 0;    // smooth bends over 45°
 };
 
+// The most duct runs a route may have: each run is a screen of its own, so a
+// count typed in error must not ask for runs without end.
+inline constexpr float kMaxDuctRuns = 50;
+
 struct SilencerInput {
   float L = 10000;     // supply air flow, m3/h
   float t = 20;        // supply air temperature, °C

@@ -107,7 +107,7 @@ float EditRunCount(float count) {
   PrintLn("Введите количество эквивалентных диаметров стальных воздуховодов по ближайшему"_cp);
   Print("направлению ОТ ВЕНТИЛЯТОРА до воздуховыпускной решотки в помещении"_cp);
   frame::ShowValue(count);
-  frame::EditNumberField(9, 68, count);
+  frame::EditNumberField(9, 68, count, [](float x) { return x > 0 && x <= kMaxDuctRuns; });
   return count;
 }
 

@@ -52,9 +52,19 @@ void EditRoom(StandbyInput& in) {
   frame::EditNumberField(8, 58, in.A);
   frame::EditNumberField(9, 58, in.B);
   frame::EditNumberField(10, 58, in.H);
-  frame::EditNumberField(11, 58, in.tout, frame::NonZero);
-  const float tout = in.tout;
-  frame::EditNumberField(12, 58, in.tin, [tout](float x) { return x != 0 && x > tout; });
+  // The load divides by t_in − t_out: the two are asked again, both shown
+  // with the values held, until the indoor temperature is the higher,
+  // whichever of them was changed.
+  for (;;) {
+    frame::EditNumberField(11, 58, in.tout, frame::NonZero);
+    const float tout = in.tout;
+    frame::EditNumberField(12, 58, in.tin, [tout](float x) { return x != 0 && x > tout; });
+    if (in.tin > in.tout) break;
+    BlankRow(11);
+    BlankRow(12);
+    ShowField(11, "Расчетная температура наружного воздуха, оС             "_cp, in.tout);
+    ShowField(12, "Расчетная температура внутреннего воздуха, оС           "_cp, in.tin);
+  }
   frame::EditNumberField(13, 58, in.vp);
   frame::EditNumberField(15, 58, in.QL);
 }

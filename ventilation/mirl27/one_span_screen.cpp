@@ -107,14 +107,18 @@ void ShowResult(const OneSpanInput& v, const OneSpanResult& r) {
   Line("Скорость воздуха в вытяжных проемах,         ##.# м/сек"_cp, r.w2);
 }
 
+void BlankRows(int first, int last) {
+  for (int row = first; row <= last; ++row) {
+    platform::Locate(row, 1);
+    platform::Print(std::string(80, ' '));
+  }
+}
+
 // The key hint from row 22 and, under it in colour 12, the message that took
 // the place of the results. The rows below the results are cleared first, so
 // nothing of an earlier message stays.
 void ShowTail(const std::string& message) {
-  for (int row = 21; row <= 24; ++row) {
-    platform::Locate(row, 1);
-    platform::Print(std::string(80, ' '));
-  }
+  BlankRows(21, 24);
   platform::Locate(21, 1);
   platform::PrintLn();
   platform::Color(10);
@@ -126,14 +130,23 @@ void ShowTail(const std::string& message) {
   platform::Color(7);
 }
 
-// The iteration from hn; the result screen or the message. Returns the
-// neutral zone where the iteration ended.
-float Calculate(const OneSpanInput& v, float hn) {
+// The rows of the result screen that hold what the iteration found, from
+// the pressure coefficient to the upper velocity.
+constexpr int kFirstFoundRow = 15, kLastFoundRow = 20;
+
+// The iteration from hn; the result screen or the message. resultShown says
+// whether the result screen is up: a message after an arrow key blanks the
+// neutral zone and areas found before, so they are not taken for the new
+// ones. Returns the neutral zone where the iteration ended.
+float Calculate(const OneSpanInput& v, float hn, bool& resultShown) {
   const OneSpanResult r = SolveOneSpan(v, hn);
   if (r.it.outcome == SpanOutcome::Settled) {
     ShowResult(v, r);
     ShowTail({});
+    resultShown = true;
   } else {
+    if (resultShown) BlankRows(kFirstFoundRow, kLastFoundRow);
+    resultShown = false;
     ShowTail(Message(r.it.outcome));
   }
   return r.it.hw;
@@ -147,10 +160,11 @@ void OneSpanAeration() {
     EditForm(v);
     const OneSpanStart start = StartOneSpan(v);
     float hn = start.hn;
+    bool resultShown = false;
     if (start.outcome != SpanOutcome::Settled)
       ShowTail(Message(start.outcome));
     else
-      hn = Calculate(v, hn);
+      hn = Calculate(v, hn, resultShown);
     for (;;) {
       const std::string key = frame::ResultKeyLoop("", nullptr, {KeyUp, KeyDown});
       if (key == KeyEsc) return;
@@ -159,7 +173,7 @@ void OneSpanAeration() {
         hn = std::min(double(hn) + 0.1f, double(v.h2));
       else
         hn = std::max(double(hn) - 0.1f, double(v.h1));
-      hn = Calculate(v, hn);
+      hn = Calculate(v, hn, resultShown);
     }
   }
 }

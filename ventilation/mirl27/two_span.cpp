@@ -13,12 +13,12 @@ void ExchangeTwoSpans(TwoSpanState& s) {
   const double factor = 3600.0 * s.A * s.muo;
   if (a.hn > b.hn) {
     const double dP = (double(a.hn) - b.hn) * (double(AirDensity(b.tw)) - AirDensity(a.tu)) * 9.81f;
-    s.Gx2 = SignedFlow(dP, AirDensity(b.tw), factor);
-    s.Gx1 = -s.Gx2;
+    s.Gx1 = SignedFlow(dP, AirDensity(b.tw), factor);
+    s.Gx2 = -s.Gx1;
   } else {
     const double dP = (double(b.hn) - a.hn) * (double(AirDensity(a.tw)) - AirDensity(b.tu)) * 9.81f;
-    s.Gx1 = SignedFlow(dP, AirDensity(a.tw), factor);
-    s.Gx2 = -s.Gx1;
+    s.Gx2 = SignedFlow(dP, AirDensity(a.tw), factor);
+    s.Gx1 = -s.Gx2;
   }
   platform::CheckArithmetic();
 }

@@ -17,10 +17,11 @@ struct TwoSpanState {
   float Gx2 = 0;        // air entering span 2 (−Gx1)
 };
 
-// The flow through the opening, from the neutral zones of the spans: air
-// goes from the span with the higher neutral zone into the other, driven by
-// the neighbour's working-zone air against the upper-zone air of the span it
-// leaves.
+// The flow through the opening, from the neutral zones of the spans. Below
+// its neutral zone a span stands under the outdoor pressure, the deeper the
+// higher its neutral zone lies, so air goes from the span with the lower
+// neutral zone into the one with the higher, driven by the working-zone air
+// it comes from against the upper-zone air of the span it enters.
 void ExchangeTwoSpans(TwoSpanState& s);
 
 // The heat balance of both spans after the exchange.

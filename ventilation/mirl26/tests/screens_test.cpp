@@ -1,5 +1,9 @@
 // Each screen of the program on the virtual screen with scripted keys: the
 // rows that matter, the colours, the stops and what is printed.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "ventilation/mirl26/screens.h"
 #include "ventilation/mirl26/tests/screen_fixture.h"
 
@@ -125,6 +129,18 @@ TEST_F(Screens, SilencerDefaultsAndPrint) {
   EXPECT_TRUE(Printed("Площадь свободного сечения шумоглушителя, м2 .8 "));
 }
 
+TEST_F(Screens, SilencerRunCountIsBoundAtItsField) {
+  // Each run is a screen of its own: a count above 50 keeps the one run
+  // held, and the grille screen follows the first run.
+  struct { const char* typed; bool secondRun; } cases[] = {{"1e30", false}, {"51", false}, {"50", true}};
+  for (auto c : cases) {
+    Keep(2).Keep(1).Keep(1).Keep(3).Type(c.typed).Keep(5);
+    RunUntilKeysEnd(SilencerCalculation);
+    EXPECT_EQ(t.Row(5) == "      Воздуховод нагнетательной линии N 2", c.secondRun) << c.typed << t.Dump();
+    EXPECT_EQ(t.Row(5).rfind("Количество решоток", 0) == 0, !c.secondRun) << c.typed;
+  }
+}
+
 TEST_F(Screens, FilterGroupsAndTheRollFilter) {
   Key("1").Key("3").Keep(5);
   RunUntilKeysEnd(FilterCalculation);
@@ -157,6 +173,23 @@ TEST_F(Screens, StandbyHeatingRefusesAWeakUnitAndWarns) {
   EXPECT_TRUE(Printed("Температура воздуха на выходе из агрегата на  11.5 С выше допустимой."));
 }
 
+TEST_F(Screens, StandbyTemperaturesAreAskedAgainUntilTheIndoorIsTheWarmer) {
+  // The standby load Q_L·(5 − t_out)/(t_in − t_out) needs t_in > t_out,
+  // whichever of the two is changed: an outdoor 25 against the indoor 18
+  // kept, and an outdoor equal to the indoor, ask both again.
+  for (const char* tout : {"25", "18"}) {
+    Keep(3).Type(tout).Keep(1).Keep(2);
+    RunUntilKeysEnd(StandbyAirHeating);
+    EXPECT_EQ(t.Row(11), std::string("Расчетная температура наружного воздуха, оС              ") + tout) << t.Dump();
+    EXPECT_EQ(t.Row(12), "Расчетная температура внутреннего воздуха, оС            18");
+    EXPECT_FALSE(ScreenHas("Выберите расположение"));
+  }
+  // The outdoor temperature typed back below the indoor one goes on.
+  Keep(3).Type("25").Keep(1).Type("-23").Keep(1).Keep(2);
+  RunUntilKeysEnd(StandbyAirHeating);
+  EXPECT_TRUE(ScreenHas("Выберите расположение отопительных агрегатов:")) << t.Dump();
+}
+
 TEST_F(Screens, StandbyArrangementEnterKeepsTheChoiceAfterTheWidthChanges) {
   Keep(7).Key("2").Keep(2).Keep(1).Type("80000").Keep(2);
   Key(KeyEnter).Keep(1).Type("30").Keep(5).Key(KeyEnter);
@@ -183,6 +216,52 @@ TEST_F(Screens, RecuperatorEqualTemperaturesWaitForEscInTheChangeMenu) {
   Key(KeyEnter).Key(KeyEsc);
   RunUntilKeysEnd(PlateRecuperatorCalculation);
   EXPECT_EQ(t.Row(3), "Подача теплообменивающихся сред") << t.Dump();
+}
+
+// A huge surface for small flows: the damped iteration runs away at once
+// (an outlet below the other stream's inlet). No value of such a pass may
+// reach the screen or the printer as a result; a settled calculation after
+// it shows its sheet again.
+TEST_F(Screens, RecuperatorWithoutASolutionShowsNoResult) {
+  auto streams = [this](const char* L) { Type("22").Type(L).Type("-20").Type(L); };
+  auto pack = [this](const char* size, const char* n) {
+    Type(size).Type(size).Type("0.5").Type("200").Type(n).Type("5").Type("5").Keep(2).Keep(1);
+  };
+  // Every outlet temperature shown or printed lies between the inlets, as
+  // no recuperator can cool a stream below the other's inlet.
+  auto outletsBetweenInlets = [this](const std::vector<std::string>& lines) {
+    const std::string label = "  температура на выходе, ";
+    for (const std::string& l : lines)
+      if (l.rfind(label, 0) == 0) {
+        const double t = std::atof(l.substr(label.size()).c_str());
+        EXPECT_TRUE(t >= -20 && t <= 22) << l;
+      }
+  };
+  auto diverging = [&] {
+    streams("10");
+    Key("1");
+    pack("5000", "200");
+    Key("p").Key(KeyEnter).Key(KeyEsc).Key("p");
+  };
+  diverging();
+  RunUntilKeysEnd(PlateRecuperatorCalculation);
+  EXPECT_TRUE(ScreenHas("Окончательного решения найти не удалось!")) << t.Dump();
+  EXPECT_FALSE(ScreenHas("температура на выходе"));
+  EXPECT_TRUE(t.printer.Lines().empty());
+  // The same, then key 2 of the change menu with a pack that settles.
+  diverging();
+  Key(KeyEnter).Key("2");
+  pack("500", "50");
+  Key("p");
+  RunUntilKeysEnd(PlateRecuperatorCalculation);
+  // Now the sheet is shown and printed, with the outlets of a real result.
+  EXPECT_EQ(t.Row(6).rfind("  температура на выходе, ", 0), 0u) << t.Dump();
+  std::vector<std::string> shown;
+  for (int row = 1; row <= 25; ++row) shown.push_back(t.Row(row));
+  outletsBetweenInlets(shown);
+  ASSERT_FALSE(t.printer.Lines().empty());
+  outletsBetweenInlets(t.printer.Lines());
+  EXPECT_TRUE(Printed(t.Row(6)));
 }
 
 }  // namespace

@@ -58,6 +58,10 @@ TEST_F(ScreenTest, UpAtTheUpperOpeningsAsksForLowerArea) {
   EXPECT_EQ(t.Row(23), "Необходимо увеличить площадь открытых нижних аэрационных проемов!") << t.Dump();
   EXPECT_EQ(t.ColourAt(23, 1), 12);
   EXPECT_EQ(t.Row(22), "Для продолжения - <Enter>, выход - <Esc>, hнз - <стрелки>");
+  // The neutral zone, areas and velocities of the last settled height are
+  // no answer at this one: none of them stays on the screen.
+  for (int row = 15; row <= 20; ++row) EXPECT_EQ(t.Row(row), "") << row;
+  EXPECT_EQ(t.Row(5), "Температура   воздуха  наружного,                  20.0 С");
 }
 
 TEST_F(ScreenTest, OneSpanMessageTakesThePlaceOfTheResults) {
@@ -111,12 +115,13 @@ TEST_F(ScreenTest, TwoSpanDefaultsShowNoExchange) {
   EXPECT_EQ(t.ColourAt(23, 1), 10);
 }
 
-TEST_F(ScreenTest, TwoSpanHigherNeutralZoneInSpanOneFeedsSpanTwo) {
+TEST_F(ScreenTest, TwoSpanHigherNeutralZoneInSpanOneDrawsAirFromSpanTwo) {
   TwoSpanDefaults(*this).Key("5").Type("7");
   RunUntilKeysEnd(TwoSpanAeration);
   EXPECT_EQ(t.Row(7), "Высота нейтральной зоны, м                     │   7.0 │   5.0 │") << t.Dump();
-  EXPECT_EQ(t.Row(15), "Приток через проем между цехами, кг/час        │    -->│   1730│");
-  EXPECT_EQ(t.Row(13), "Вытяжка из верхней зоны, кг/час                │    135│   1865│");
+  EXPECT_EQ(t.Row(12), "Приток в нижнюю зону, кг/час                   │    135│   1865│");
+  EXPECT_EQ(t.Row(13), "Вытяжка из верхней зоны, кг/час                │   1865│    135│");
+  EXPECT_EQ(t.Row(15), "Приток через проем между цехами, кг/час        │   1730│<--    │");
 }
 
 TEST_F(ScreenTest, TwoSpanNeutralZoneOutsideTheOpeningsIsRefused) {

@@ -71,18 +71,64 @@ TEST(TwoSpan, EqualSpansExchangeNothing) {
   }
 }
 
-TEST(TwoSpan, HigherNeutralZoneSendsAirIntoTheNeighbour) {
+TEST(TwoSpan, AirEntersTheSpanWithTheHigherNeutralZone) {
+  // Span 1's neutral zone at 7 m puts it deeper under the outdoor pressure
+  // than span 2 (5.03 m): 1730 kg/h go from span 2 into span 1. The heat
+  // balance of span 1 (Q = 6000, inflow at tw2 = 23) then gives
+  // Ge1 = (3·1730 + 6000) / 6 = 1865 and Gs1 = 1865 − 1730 = 135; span 2 the
+  // mirror image.
   TwoSpanState s = Defaults();
   s.span[0].hn = 7;
   Calculate(s);
-  EXPECT_NEAR(s.Gx2, 1729.85, 0.05);
-  EXPECT_EQ(s.Gx1, -s.Gx2);
-  EXPECT_NEAR(s.span[0].Gs, 1864.92, 0.05);
-  EXPECT_NEAR(s.span[0].Ge, 135.08, 0.05);
-  EXPECT_NEAR(s.span[1].Gs, 135.08, 0.05);
-  EXPECT_NEAR(s.span[1].Ge, 1864.92, 0.05);
+  EXPECT_NEAR(s.Gx1, 1729.85, 0.05);
+  EXPECT_EQ(s.Gx2, -s.Gx1);
+  EXPECT_NEAR(s.span[0].Gs, 135.08, 0.05);
+  EXPECT_NEAR(s.span[0].Ge, 1864.92, 0.05);
+  EXPECT_NEAR(s.span[1].Gs, 1864.92, 0.05);
+  EXPECT_NEAR(s.span[1].Ge, 135.08, 0.05);
   ExpectBalances(s.span[0], s.Gx1, s.span[1].tw, s.te);
   ExpectBalances(s.span[1], s.Gx2, s.span[0].tw, s.te);
+}
+
+// The indoor pressure over the outdoor one at height z in a span, from the
+// hydrostatics of ideal-gas air at 101325 Pa (R = 287 J/(kg·K)): zero at
+// the neutral zone, falling by (ρe − ρ)·g per metre below it.
+double IndoorOverpressure(const SpanData& span, float te, double z) {
+  auto rho = [](double t) { return 101325 / (287 * (273.15 + t)); };
+  return (rho(te) - rho(span.tw)) * 9.81 * (z - span.hn);
+}
+
+TEST(TwoSpan, ExchangeGoesFromTheHigherPressureToTheLower) {
+  // Either order of the neutral zones, equal and unequal spans: at the
+  // opening (2 m, in the working zone of both) the air must leave the span
+  // that stands at the higher pressure.
+  struct Case {
+    float hn1, hn2;
+    float tw2, tu2;
+  } cases[] = {
+      {7, 5.02762f, 23, 26},
+      {5.02762f, 7, 23, 26},
+      {4, 8, 25, 31},
+      {8, 4, 25, 31},
+  };
+  for (const Case& c : cases) {
+    TwoSpanState s = Defaults();
+    s.span[0].hn = c.hn1;
+    s.span[1].hn = c.hn2;
+    s.span[1].tw = c.tw2;
+    s.span[1].tu = c.tu2;
+    ExchangeTwoSpans(s);
+    const double p1 = IndoorOverpressure(s.span[0], s.te, 2);
+    const double p2 = IndoorOverpressure(s.span[1], s.te, 2);
+    SCOPED_TRACE(testing::Message() << "hn1 " << c.hn1 << " hn2 " << c.hn2 << " tw2 " << c.tw2);
+    ASSERT_NE(p1, p2);
+    if (p2 > p1) {
+      EXPECT_GT(s.Gx1, 0);
+    } else {
+      EXPECT_GT(s.Gx2, 0);
+    }
+    EXPECT_EQ(s.Gx2, -s.Gx1);
+  }
 }
 
 TEST(TwoSpan, BalancesHoldForUnequalSpans) {
@@ -92,10 +138,9 @@ TEST(TwoSpan, BalancesHoldForUnequalSpans) {
   s.span[1].G1 = 3000;
   s.span[1].G2 = 2500;
   FinishSpanEntry(s.span[1], s.te);
-  s.span[1].hn = StartEstimate(s.span[1]);
   s.span[1].hn = 6;
   Calculate(s);
-  EXPECT_GT(s.Gx1, 0);  // the warmer span's higher neutral zone feeds span 1
+  EXPECT_GT(s.Gx2, 0);  // span 2's higher neutral zone draws air from span 1
   ExpectBalances(s.span[0], s.Gx1, s.span[1].tw, s.te);
   ExpectBalances(s.span[1], s.Gx2, s.span[0].tw, s.te);
 }
