@@ -47,6 +47,8 @@ bool HeightAndCatalogue(PlaneJetInput& in) {
   in.h = PromptNumber("Высота установки воздухораспределителя (обычно >2м), м"_cp);
   if (in.h <= 2) return false;
   in.l = in.N > 1 ? PromptNumber("Расстояние между воздухораспределителями, м"_cp) : 100.0f;
+  // The interaction of neighbours goes by the path over the spacing.
+  if (in.l <= 0) return false;
   const float L1 = platform::Store(platform::Div(in.L, in.N));
   platform::Cls();
   PrintLn(Labelled("Количество воздуха на 1 воздухораспределитель, м3/час"_cp, L1));

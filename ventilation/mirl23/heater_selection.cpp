@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/arith.h"
+#include "platform/errors.h"
 
 namespace mirl23 {
 namespace {
@@ -17,7 +19,10 @@ bool Fits(float F2, float n, float A) { return double(F2) * n >= A; }
 
 // The smallest count from `from` up (in steps of 1) for which `enough` holds,
 // given that it holds for every count above it; found from an estimate and
-// put right by a few steps, so that it never runs long.
+// put right by a few steps, so that it never runs long. Above 2^24 a float
+// holds only every second (fourth, ...) whole number, so steps of 1 are lost
+// and the count may round below the one needed: it then goes up to the next
+// count a float holds. A count that no float holds is an overflow.
 template <typename Enough>
 float FirstCount(float from, double estimate, Enough enough) {
   if (enough(from)) return from;
@@ -25,7 +30,11 @@ float FirstCount(float from, double estimate, Enough enough) {
   for (int pass = 0; pass < 8 && k > 1 && enough(static_cast<float>(from + k - 1)); ++pass) --k;
   for (int pass = 0; pass < 8 && !enough(static_cast<float>(from + k)); ++pass) ++k;
   platform::CheckArithmetic();
-  return static_cast<float>(from + k);
+  float n = static_cast<float>(from + k);
+  for (int pass = 0; pass < 64 && std::isfinite(n) && !enough(n); ++pass)
+    n = std::nextafter(n, std::numeric_limits<float>::infinity());
+  if (!std::isfinite(n) || !enough(n)) platform::Raise(platform::kErrOverflow);
+  return n;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // count and height, the unit chosen from the catalogue, the result with its
 // warnings and its print.
 #include <functional>
+#include <string>
 
 #include "menu/frame/input.h"
 #include "platform/console.h"
@@ -40,12 +41,14 @@ void Titles(int row) {
 }
 
 void EditRoom(StandbyInput& in) {
+  const std::string toutLabel = "Расчетная температура наружного воздуха, оС             "_cp;
+  const std::string tinLabel = "Расчетная температура внутреннего воздуха, оС           "_cp;
   Titles(5);
   ShowLine("Длина  помещения, м                                     "_cp, in.A);
   ShowLine("Ширина помещения, м                                     "_cp, in.B);
   ShowLine("Высота помещения, м                                     "_cp, in.H);
-  ShowLine("Расчетная температура наружного воздуха, оС             "_cp, in.tout);
-  ShowLine("Расчетная температура внутреннего воздуха, оС           "_cp, in.tin);
+  ShowLine(toutLabel, in.tout);
+  ShowLine(tinLabel, in.tin);
   ShowLine("Допустимая подвижность воздуха в помещении, (0.5-0.7)м/с"_cp, in.vp);
   PrintLn("Расчетные  теплопотери  помещения  через  ограждения"_cp);
   ShowLine("с учетом инфильтрации, Вт                               "_cp, in.QL);
@@ -62,8 +65,8 @@ void EditRoom(StandbyInput& in) {
     if (in.tin > in.tout) break;
     BlankRow(11);
     BlankRow(12);
-    ShowField(11, "Расчетная температура наружного воздуха, оС             "_cp, in.tout);
-    ShowField(12, "Расчетная температура внутреннего воздуха, оС           "_cp, in.tin);
+    ShowField(11, toutLabel, in.tout);
+    ShowField(12, tinLabel, in.tin);
   }
   frame::EditNumberField(13, 58, in.vp);
   frame::EditNumberField(15, 58, in.QL);

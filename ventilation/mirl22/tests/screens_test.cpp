@@ -226,6 +226,20 @@ TEST_F(Mirl22Test, PlaneJetRefusesFourDistributorsAndStartsAgain) {
   EXPECT_EQ(t.Row(5), "РАСЧЕТ ВОЗДУХОРАСПРЕДЕЛИТЕЛЯ ВПК") << t.Dump();
 }
 
+TEST_F(Mirl22Test, PlaneJetSpacingMustBePositiveLikeTheHeight) {
+  // Two distributors cannot stand 0 m or less apart: the form stops at the
+  // closing prompt as for a height of 2 m, and Enter asks the height again.
+  for (const char* l : {"0", "-1"}) {
+    t.keys.Key("7");
+    Lines({"10000", "2", "16", "20", "24", "0.3", "1.4", "5", l});
+    t.keys.Key(KeyEnter);
+    Run();
+    EXPECT_EQ(t.Row(5), "Высота установки воздухораспределителя (обычно >2м), м?") << l << t.Dump();
+    EXPECT_FALSE(ScreenHas("Количество воздуха на 1 воздухораспределитель")) << l;
+    EXPECT_FALSE(ScreenHas("Деление на ноль")) << l;
+  }
+}
+
 TEST_F(Mirl22Test, PanelWalk) {
   t.keys.Key("8");
   Lines({"6", "12", "0.6", "1.2", "10", "5", "1", "20", "4", "3600", "16", "20"});

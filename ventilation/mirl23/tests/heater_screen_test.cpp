@@ -54,6 +54,16 @@ TEST_F(HeaterScreenTest, WorkedSelectionResult) {
   EXPECT_EQ(t.ColourAt(22, 1), 10);
 }
 
+TEST_F(HeaterScreenTest, AnAbsurdFlowTakesTheLargestModel) {
+  // 2.54·10^13 m3/h of air at 18 °C (1.213 kg/m3) and 20 kg/(m2·s) need
+  // 4.28·10^8 m2 of free section, some 6.7·10^8 heaters of the largest model
+  // (0.638 m2), a count a float holds only to every 64th: at the fewest
+  // heaters that pass the air no smaller model fits.
+  Lines({"-25", "18", "2.53947e13", "130", "70"}).Keys({"0"}).Lines({"20"}).Keys({"n", "N"});
+  EXPECT_FALSE(Select());
+  EXPECT_EQ(t.Row(4), "Использованы калориферы КBБ номер  11") << t.Dump();
+}
+
 TEST_F(HeaterScreenTest, LowWaterVelocityChoices) {
   Fixture();
   EXPECT_FALSE(Select());

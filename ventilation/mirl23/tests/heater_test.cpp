@@ -2,6 +2,7 @@
 // worked by hand from the selection's rules and against the heat balance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "menu/frame/program.h"
@@ -70,6 +71,28 @@ TEST(HeaterSelection, AbsurdFlowsAreCountedWithoutSearchingForEver) {
   EXPECT_LT(double(p.n - 1000) * .638f, A);
   const float m = WaterPaths(1e6f, .0046f, 1);
   EXPECT_LE(WaterVelocity(1e6f, .0046f, m), 1.2f);
+}
+
+TEST(HeaterSelection, HeatersFoundForAnAbsurdFlowPassItsAir) {
+  // Counts above 2^24 that a float cannot hold exactly: the n heaters of the
+  // model taken must still have the free section the air needs, F2·n ≥ A,
+  // and be no more than one count above the fewest of the largest model.
+  for (int series : {0, 5, 6}) {
+    double largest = 0;
+    for (int row = 0; row < kModelRows; ++row) largest = std::max<double>(largest, Cat().Row(series, row)[kAirSection]);
+    for (float A : {4.37166e8f, 8.20518e8f, 2.61827e10f, 9.22351e10f}) {
+      const AirPlacement p = ParallelByAir(Cat(), series, A, 1);
+      const double F2 = Cat().Row(series, p.row)[kAirSection];
+      EXPECT_GE(F2 * p.n, A) << series << " " << A << " row " << p.row;
+      EXPECT_EQ(F2, largest) << series << " " << A;
+      EXPECT_LE(p.n, std::nextafter(static_cast<float>(std::ceil(A / largest)), 1e30f)) << series << " " << A;
+    }
+  }
+  // The water paths alike: the velocity stays at 1.2 m/s or below.
+  for (float G : {1e5f, 3.3e5f, 7.7e6f}) {
+    const float m = WaterPaths(G, .0046f, 1);
+    EXPECT_LE(double(G) / (.0046f * double(m)), 1.2 * (1 + 1e-6)) << G;
+  }
 }
 
 TEST(HeaterSelection, WaterPathsKeepTheVelocityAtMostOnePointTwo) {
