@@ -115,6 +115,33 @@ TEST(Regime, TwoStageSchemesEndWhenTheFirstStageAloneIsEnough) {
   }
 }
 
+// -15 °C, supply 110, hot water 45: at night the first stage alone heats the
+// water above 45 and the second stage is stopped. A heater that carries no
+// network water gives no heat, so the hot water leaves at the first stage's
+// outlet.
+TEST(Regime, SecondStageWithoutFlowLeavesTheWaterAsTheFirstStageGaveIt) {
+  for (const Scheme s : {Scheme::Mixed, Scheme::Sequential}) {
+    platform::testing::TestSystem t;
+    RegimeInputs in;
+    in.tn = -15;
+    in.T1 = 110;
+    in.th = 45;
+    const HotWaterProfile profile = BuiltInProfile();
+    RegimeState st;
+    ASSERT_TRUE(BaseValues(s, in, st));
+    StartFirstPage(in, st);
+    int stopped = 0;
+    for (int h = 1; h <= 24; ++h) {
+      HourRow row;
+      ASSERT_TRUE(RegimeHour(s, in, profile, 1, h, st, row)) << h;
+      if (row.Gw <= 0 || st.Gh > 1e-5f) continue;
+      EXPECT_NEAR(row.tw, row.col5, 1e-3) << static_cast<int>(s) << " hour " << h;
+      ++stopped;
+    }
+    EXPECT_GT(stopped, 0) << static_cast<int>(s);
+  }
+}
+
 TEST(Regime, ZeroHourWithoutTankRestartsTheHeater) {
   platform::testing::TestSystem t;
   RegimeInputs in;
