@@ -38,9 +38,10 @@ ChordResult ChordFixedPoint(const ChordSearch& search, const ChordValue& value) 
         return result;
       }
       xp = xc;
-      xc = platform::Store(
-          a - platform::Div((static_cast<double>(b) - a) * (static_cast<double>(ga) - a),
-                            (static_cast<double>(gb) - b) - (static_cast<double>(ga) - a)));
+      // Equal residuals at the two points give no chord: no root is found.
+      const double slope = (static_cast<double>(gb) - b) - (static_cast<double>(ga) - a);
+      if (slope == 0) return result;
+      xc = platform::Store(a - (static_cast<double>(b) - a) * (static_cast<double>(ga) - a) / slope);
       float gc = 0;
       if (!evaluate(xc, gc)) return result;
       if (std::fabs(static_cast<double>(xc) - gc) < search.tolerance) {
@@ -70,6 +71,8 @@ bool SolveRelativeLoad(float& x, float A, float B, float C, float D, float& Tout
   search.step = 0.01f;
   search.tolerance = 0.001f;
   const ChordResult r = ChordFixedPoint(search, [&](float& xi, float& g) {
+    // A chord point below no load has no power 0.8: it is taken at no load.
+    if (xi < 0) xi = 0;
     g = platform::Store(RelativeLoadGraph(xi, A, B, C, D));
     return true;
   });

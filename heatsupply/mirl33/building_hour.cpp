@@ -96,7 +96,18 @@ void StartIndoorTemperature(float tn, float& Q, float toD, float& ti, float T1, 
                             float tiD) {
   for (int pass = 0; pass < 10; ++pass) {
     const double tdev = T1 - (static_cast<double>(T1D) - tmD) * Q;
-    ti = platform::Store((2.0 * ti + tdev - (tmD - 18.0) * platform::Pow(Q, 0.8f)) / 3);
+    const double next = (2.0 * ti + tdev - (tmD - 18.0) * platform::Pow(Q, 0.8f)) / 3;
+    // A pass that overshoots to or below the outdoor temperature would give a
+    // negative load (and its power no value): it goes half way from the last
+    // value to the outdoor temperature instead, or from the outdoor
+    // temperature as a pass at no load would, so the indoor temperature stays
+    // above the outdoor one whenever the supply is.
+    if (next > tn)
+      ti = platform::Store(next);
+    else if (ti > tn)
+      ti = platform::Store((static_cast<double>(ti) + tn) / 2);
+    else
+      ti = platform::Store(tn + (static_cast<double>(T1) - tn) / 3);
     Q = platform::Store(platform::Div(static_cast<double>(ti) - tn, static_cast<double>(tiD) - toD));
     platform::CheckArithmetic();
   }

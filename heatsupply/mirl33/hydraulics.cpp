@@ -24,14 +24,17 @@ double Parallel(double a, double b) {
 }
 
 // The chord search of the relative load with relative stop tests, for the
-// fixed point S = g(S) from S and 1.1 S. False at the bound.
+// fixed point S = g(S) from S and 1.1 S. g returns false for a trial it has
+// no value at. False at the bound or at such a trial.
 template <typename G>
 bool RelativeChord(float& S, const G& g) {
   int evaluations = 0;
   float a = S, b = platform::Store(1.1f * static_cast<double>(S));
   auto eval = [&](float x, float& gx) {
     if (++evaluations > kMaxEvaluations) return false;
-    gx = platform::Store(g(x));
+    double value = 0;
+    if (!g(x, value)) return false;
+    gx = platform::Store(value);
     platform::CheckArithmetic();
     return true;
   };
@@ -77,10 +80,25 @@ bool HydraulicsParallel(float dPh, float Gh, float& Sh, float& Stot, float Snet,
     Stot = platform::Store(Snet + Parallel(Sheat, Sh));
     S = platform::Store(Snet + Parallel(Sheat, static_cast<double>(Sh) + Sx));
     if (Sx != 0) {
-      converged = RelativeChord(S, [&](float s) {
-        const double r = platform::Div(Gh, 3600 * platform::Sqrt(platform::Div(dPpump, s)) - Gh);
-        return Snet + platform::Div(Sheat, (1 + r) * (1 + r));
+      // A chord point of no resistance or less (no root of the flow), or one
+      // where the heating branch carries exactly nothing, has no value: the
+      // refinement then ends with the resistance without the extra one, as
+      // for a flow the pumps cannot drive below.
+      bool noValue = false;
+      converged = RelativeChord(S, [&](float s, double& g) {
+        const double drive = s > 0 ? 3600 * platform::Sqrt(platform::Div(dPpump, s)) - Gh : 0;
+        if (drive == 0) {
+          noValue = true;
+          return false;
+        }
+        const double r = Gh / drive;
+        g = Snet + Sheat / ((1 + r) * (1 + r));
+        return true;
       });
+      if (noValue) {
+        S = Stot;
+        converged = true;
+      }
     }
   }
   if (platform::Sqrt(platform::Div(dPpump, S)) < Gh / 3600.0) S = Stot;

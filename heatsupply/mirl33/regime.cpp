@@ -126,14 +126,12 @@ bool RegimeHour(Scheme s, const RegimeInputs& in, const HotWaterProfile& profile
     // Stop tests.
     if (std::fabs(static_cast<double>(tw) - in.th) < 0.05) break;
     if (tw < in.th && AtLargest(st.Gh, largest)) break;
-    bool noDraw;
-    switch (s) {
-      case Scheme::Parallel: noDraw = Gw <= 1e-10f; break;
-      // A second stage at its least flow is off: the first stage alone heats
-      // the water above the set temperature.
-      default: noDraw = Gw <= 1e-10f || (tw > in.th && st.Gh <= kFloorFlow); break;
-    }
-    if (noDraw) {
+    // A second stage at its least flow is off: the first stage alone heats
+    // the water above the set temperature, and the water leaves as that
+    // stage gave it in this pass (the second stage saw the previous pass's).
+    const bool stageIIOff = twoStage && Gw > 1e-10f && tw > in.th && st.Gh <= kFloorFlow;
+    if (stageIIOff) tw = st.tp;
+    if (Gw <= 1e-10f || stageIIOff) {
       if (s != Scheme::Sequential) {
         st.Gh = 0;
         ok = BuildingHour(st.ti, design, in.tn, st.G, in.T1, st.T2h, st.tiPrev, in.tau);

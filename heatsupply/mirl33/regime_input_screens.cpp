@@ -52,11 +52,12 @@ void ClimateScreen(RegimeInputs& in) {
     kScreen.Value("Pасчетная температура внутреннего воздуха, С "_cp, in.tiD);
     kScreen.Value("Постоянная времени переходного процесса, час"_cp, in.tau);
     platform::PrintLn("(для ее вычисления введите отрицательное значение)"_cp);
-    // The outdoor temperatures must stay below the indoor one, or the load
-    // and its powers have no meaning.
-    frame::EditNumberField(7, 44, in.toD, [&](float v) { return v != 0 && v < in.tiD; });
-    frame::EditNumberField(8, 49, in.tn, [&](float v) { return v != 0 && v < in.tiD; });
-    frame::EditNumberField(9, 47, in.tiD, [&](float v) { return v > 0 && v > in.toD && v > in.tn; });
+    // Each value is taken only when the data stay valid with it (the
+    // outdoor temperatures below the indoor one, the indoor one below the
+    // network return, and so on).
+    frame::EditNumberField(7, 44, in.toD, [&](float v) { return v != 0 && ValidWith(in, &RegimeInputs::toD, v); });
+    frame::EditNumberField(8, 49, in.tn, [&](float v) { return v != 0 && ValidWith(in, &RegimeInputs::tn, v); });
+    frame::EditNumberField(9, 47, in.tiD, [&](float v) { return v > 0 && ValidWith(in, &RegimeInputs::tiD, v); });
     float tau = in.tau;
     frame::EditNumberField(10, 46, tau, frame::AnyValue);
     if (tau < 0) {
@@ -75,7 +76,9 @@ void HeatingScreen(RegimeInputs& in) {
   kScreen.Value("отопления, (95-105) С"_cp, in.t1D);
   kScreen.Value("Pасход сетевой воды на систему отопления, кг/час"_cp, in.GD);
   kScreen.Value("Потери давления в системе отопления, м.в.ст."_cp, in.dPloss);
-  frame::EditNumberField(8, 23, in.t1D, [](float v) { return v > 18; });
+  // The heating supply lies above the network return and not above the
+  // network supply.
+  frame::EditNumberField(8, 23, in.t1D, [&](float v) { return v > 18 && ValidWith(in, &RegimeInputs::t1D, v); });
   frame::EditNumberField(9, 50, in.GD);
   frame::EditNumberField(10, 46, in.dPloss);
 }
@@ -167,13 +170,14 @@ void HeatNetworkScreen(RegimeInputs& in) {
   platform::PrintLn("Расчетная температура теплоносителя в тепловой сети:"_cp);
   kScreen.Value("  в подающем трубопроводе, (95-150) С"_cp, in.T1D);
   kScreen.Value("  в обратном трубопроводе, (70) С"_cp, in.T2D);
-  field(8, 39, in.T1D, [&](float v) { return v < 300 && v > in.tiD; });
-  field(9, 35, in.T2D, [&](float v) { return v < in.T1D && v > in.tiD; });
+  // The supply above the return, the heating supply between them.
+  field(8, 39, in.T1D, [&](float v) { return v < 300 && v > in.tiD && ValidWith(in, &RegimeInputs::T1D, v); });
+  field(9, 35, in.T2D, [&](float v) { return v < in.T1D && v > in.tiD && ValidWith(in, &RegimeInputs::T2D, v); });
   At(10, "Необходимая температура теплоносителя в подающем трубопроводе, С"_cp, RequiredSupply(in));
   At(11, "Действительная температура теплоносителя в подающем трубопроводе, С"_cp, in.T1);
   // The supply must stay above the outdoor temperature, or the building
   // model has no solution.
-  field(11, 69, in.T1, [&](float v) { return v < in.T1D && v > in.tiD && v > in.tn; });
+  field(11, 69, in.T1, [&](float v) { return v < in.T1D && v > in.tiD && ValidWith(in, &RegimeInputs::T1, v); });
   const float dPin = InletLoss(in);
   if (in.dPreq < dPin) in.dPreq = dPin;
   At(12, "Потери давления в узле ввода зданий, м.в.ст."_cp, dPin);

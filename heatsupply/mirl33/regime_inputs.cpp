@@ -11,8 +11,24 @@ float TotalTubes(const StageData& s) {
 }
 
 bool RegimeInputsValid(const RegimeInputs& in) {
-  return in.toD < in.tiD && in.tn < in.tiD && in.th > in.tc && in.T1 > in.tn &&
-         in.stage1.plugged < TotalTubes(in.stage1) && in.stage2.plugged < TotalTubes(in.stage2);
+  // The relative load divides by the design difference of indoor and outdoor
+  // temperatures and is raised to a power, so it must not be negative.
+  const bool load = in.toD < in.tiD && in.tn < in.tiD;
+  // The graph and the building inlet: the network return above the indoor
+  // temperature, the heating supply between the network return and supply
+  // (the mixing ratio divides by t1D - T2D).
+  const bool graph = in.T2D > in.tiD && in.T1D > in.T2D && in.t1D > in.T2D && in.t1D <= in.T1D;
+  // The building is heated only by a supply warmer than the outdoor air; hot
+  // water is made warmer than the cold water; plugged tubes leave some open.
+  const bool rest = in.T1 > in.tn && in.th > in.tc && in.stage1.plugged < TotalTubes(in.stage1) &&
+                    in.stage2.plugged < TotalTubes(in.stage2);
+  return load && graph && rest;
+}
+
+bool ValidWith(const RegimeInputs& in, float RegimeInputs::*field, float v) {
+  RegimeInputs changed = in;
+  changed.*field = v;
+  return RegimeInputsValid(changed);
 }
 
 float RequiredSupply(const RegimeInputs& in) {

@@ -28,6 +28,9 @@ struct RegimeInputs {
 // The relations the models need, tested when a value is typed and again
 // before a calculation.
 bool RegimeInputsValid(const RegimeInputs& in);
+// The same relations with one value changed to v: the input screens take a
+// typed value only when the data stay valid with it.
+bool ValidWith(const RegimeInputs& in, float RegimeInputs::*field, float v);
 // Total tubes of a stage.
 float TotalTubes(const StageData& s);
 

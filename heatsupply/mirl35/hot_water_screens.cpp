@@ -43,8 +43,9 @@ void HotWaterKnownDistrict() {
       const float a = frame::PromptNumber("л/сут"_cp);
       ShowDrawPeriods();
       const float T = frame::PromptNumber("Введите значение, час"_cp);
-      // A period outside one day gives no result rather than an earlier one.
-      if (T > 0 && T <= 24) {
+      // A period outside one day gives no result rather than an earlier one;
+      // nor does a negative norm.
+      if (T > 0 && T <= 24 && a >= 0) {
         const HotWaterHeat heat = KnownDistrictHotWater(U, a, T);
         r.title = title;
         r.inputs = {{"Количество жителей, чел"_cp, U, ""},
@@ -77,15 +78,18 @@ void HotWaterPlannedDistrict() {
       platform::Locate(5, 1);
       platform::PrintLn("Среднесуточная за отопительный период норма расхода воды на одного человека"_cp);
       const float a = frame::PromptNumber("в жилых зданиях, л/сут"_cp);
-      const HotWaterHeat heat = PlannedDistrictHotWater(U, a);
-      r.title = title;
-      r.inputs = {{"Количество жителей, чел"_cp, U, ""},
-                  {"Среднесуточная норма расхода воды на одного человека в жилых"_cp, std::nullopt, ""},
-                  {" зданиях, л/сут"_cp, a, ""}};
-      r.results = {{"Cреднечасовой расход тепла,  кВт      "_cp, heat.Qm, ""},
-                   {"Максимальный часовой расход тепла, кВт"_cp, heat.Qmax, ""}};
-      ShowReport(r);
-      computed = true;
+      // A negative norm gives no result.
+      if (a >= 0) {
+        const HotWaterHeat heat = PlannedDistrictHotWater(U, a);
+        r.title = title;
+        r.inputs = {{"Количество жителей, чел"_cp, U, ""},
+                    {"Среднесуточная норма расхода воды на одного человека в жилых"_cp, std::nullopt, ""},
+                    {" зданиях, л/сут"_cp, a, ""}};
+        r.results = {{"Cреднечасовой расход тепла,  кВт      "_cp, heat.Qm, ""},
+                     {"Максимальный часовой расход тепла, кВт"_cp, heat.Qmax, ""}};
+        ShowReport(r);
+        computed = true;
+      }
     }
     if (!ContinueOrLeave("Для продолжения нажмите <Enter>, для выхода- <Esc>, для печати- <P>"_cp,
                          computed ? &r : nullptr))

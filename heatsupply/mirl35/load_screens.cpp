@@ -41,7 +41,8 @@ void LoadsKnownBuildings() {
       const float ti = frame::PromptNumber("Расчетная температура внутреннего воздуха, С   "_cp);
       const float qo = frame::PromptNumber("Отопительная характеристика здания, кДж/м3ч С  "_cp);
       const float qv = frame::PromptNumber("Вентиляционная характеристика здания, кДж/м3ч С"_cp);
-      if (ti > to) {
+      // Negative characteristics would give negative loads: no result.
+      if (ti > to && qo >= 0 && qv >= 0) {
         const BuildingLoads loads = KnownBuildingLoads(to, V, ti, qo, qv);
         r.title = title;
         r.inputs = {{"Расчетная температура наружного воздуха, С    "_cp, to, ""},
@@ -106,8 +107,9 @@ void TechnologicalLoad() {
     const float h = frame::PromptNumber("Число часов использования максимальной нагрузки в год, час "_cp);
     Report r;
     // Hours outside a year give no result (an earlier one would be shown as
-    // if it were the answer to these inputs).
-    const bool computed = h > 0 && h <= 8760;
+    // if it were the answer to these inputs), nor does a negative specific
+    // heat or output.
+    const bool computed = h > 0 && h <= 8760 && q >= 0 && n >= 0;
     if (computed) {
       r.title = title;
       r.inputs = {{"Удельный расход тепла на единицу выпускаемой продукции, МДж"_cp, q, ""},

@@ -1,6 +1,7 @@
 #include "heatsupply/mirl35/probability_tables.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/arith.h"
 #include "platform/console.h"
@@ -21,6 +22,12 @@ int CountIn(double value, int lo, int hi) {
   return static_cast<int>(value);
 }
 
+// The counts of a table file say how many items it holds: nothing but blanks
+// may follow them.
+void RequireNothingLeft(platform::SeqInput& in) {
+  while (!in.Eof()) Require(in.ReadLine().find_first_not_of(" \t") == std::string::npos);
+}
+
 // Linear interpolation between two table points.
 double Between(double x, double x0, double x1, double y0, double y1) {
   return y0 + (x - x0) * platform::Div(y1 - y0, x1 - x0);
@@ -39,6 +46,7 @@ ProbabilityTableNP ReadTableNP(std::string_view dosPath) {
     t.cell[i][0] = static_cast<float>(in.ReadNumber());
     t.cell[i][1] = static_cast<float>(in.ReadNumber());
   }
+  RequireNothingLeft(in);
   in.Close();
   CheckTableNP(t);
   return t;
@@ -50,6 +58,7 @@ ProbabilityTablePN ReadTablePN(std::string_view dosPath) {
   for (int i = 0; i <= ProbabilityTablePN::kRows; ++i)
     for (int j = 0; j <= ProbabilityTablePN::kColumns; ++j)
       t.cell[i][j] = static_cast<float>(in.ReadNumber());
+  RequireNothingLeft(in);
   in.Close();
   t.m = CountIn(t.cell[0][0], 2, ProbabilityTablePN::kRows);
   CheckTablePN(t);
@@ -58,11 +67,13 @@ ProbabilityTablePN ReadTablePN(std::string_view dosPath) {
 
 // The lookups interpolate from the row before the first one that reaches
 // the value, so the keys must ascend and the first ones must lie at or below
-// the bounds the lookups start from.
+// the bounds the lookups start from. A coefficient of a design flow is above
+// zero.
 void CheckTableNP(const ProbabilityTableNP& t) {
   Require(t.n >= 2 && t.n <= ProbabilityTableNP::kRows);
   Require(t.NP(1) <= 0.015f);
   for (int i = 2; i <= t.n; ++i) Require(t.NP(i) > t.NP(i - 1));
+  for (int i = 1; i <= t.n; ++i) Require(t.Alpha(i) > 0);
 }
 
 void CheckTablePN(const ProbabilityTablePN& t) {
@@ -71,6 +82,8 @@ void CheckTablePN(const ProbabilityTablePN& t) {
   for (int j = 2; j <= ProbabilityTablePN::kColumns; ++j) Require(t.P(j) > t.P(j - 1));
   Require(t.N(1) <= 2 && t.N(t.m) >= 200);
   for (int i = 2; i <= t.m; ++i) Require(t.N(i) > t.N(i - 1));
+  for (int i = 1; i <= t.m; ++i)
+    for (int j = 1; j <= ProbabilityTablePN::kColumns; ++j) Require(t.Alpha(i, j) > 0);
 }
 
 bool AlphaByNP(float& alpha, float NP, const ProbabilityTableNP& table) {

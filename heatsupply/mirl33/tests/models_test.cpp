@@ -164,6 +164,23 @@ TEST(Building, LagAndStartIndoorTemperature) {
   EXPECT_NEAR(Q, 1, 1e-5);
 }
 
+// A supply of 40 at -23 outdoors from an indoor temperature of 1.3 carried
+// from an earlier calculation: the first pass would overshoot below the
+// outdoor temperature. The passes must instead settle on the steady balance
+// ti = T1 - (T1D - tmD) Q - (tmD - 18) Q^0.8, Q = (ti - tn)/41, whose root
+// by bisection is -7.5212.
+TEST(Building, StartIndoorTemperatureStaysAboveTheOutdoorOne) {
+  float Q = 1, ti = 1.3f;
+  StartIndoorTemperature(-23, Q, -23, ti, 40, 130, 82.5f, 18);
+  EXPECT_NEAR(ti, -7.5212, 0.01);
+  EXPECT_NEAR(Q, (ti + 23) / 41, 1e-5);
+  // From an indoor temperature already at the outdoor one.
+  Q = 0;
+  ti = -23;
+  StartIndoorTemperature(-23, Q, -23, ti, 40, 130, 82.5f, 18);
+  EXPECT_NEAR(ti, -7.5212, 0.01);
+}
+
 TEST(Tank, HourCases) {
   struct Case { float G, V, Vmax, G2, V2; const char* what; };
   const float Gm = 100;

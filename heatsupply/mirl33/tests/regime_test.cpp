@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <random>
 
 #include "heatsupply/mirl33/regime.h"
+#include "platform/errors.h"
 #include "platform/testing.h"
 
 namespace mirl33 {
@@ -113,6 +115,33 @@ TEST(Regime, TwoStageSchemesEndWhenTheFirstStageAloneIsEnough) {
   }
 }
 
+// -15 °C, supply 110, hot water 45: at night the first stage alone heats the
+// water above 45 and the second stage is stopped. A heater that carries no
+// network water gives no heat, so the hot water leaves at the first stage's
+// outlet.
+TEST(Regime, SecondStageWithoutFlowLeavesTheWaterAsTheFirstStageGaveIt) {
+  for (const Scheme s : {Scheme::Mixed, Scheme::Sequential}) {
+    platform::testing::TestSystem t;
+    RegimeInputs in;
+    in.tn = -15;
+    in.T1 = 110;
+    in.th = 45;
+    const HotWaterProfile profile = BuiltInProfile();
+    RegimeState st;
+    ASSERT_TRUE(BaseValues(s, in, st));
+    StartFirstPage(in, st);
+    int stopped = 0;
+    for (int h = 1; h <= 24; ++h) {
+      HourRow row;
+      ASSERT_TRUE(RegimeHour(s, in, profile, 1, h, st, row)) << h;
+      if (row.Gw <= 0 || st.Gh > 1e-5f) continue;
+      EXPECT_NEAR(row.tw, row.col5, 1e-3) << static_cast<int>(s) << " hour " << h;
+      ++stopped;
+    }
+    EXPECT_GT(stopped, 0) << static_cast<int>(s);
+  }
+}
+
 TEST(Regime, ZeroHourWithoutTankRestartsTheHeater) {
   platform::testing::TestSystem t;
   RegimeInputs in;
@@ -147,6 +176,73 @@ TEST(Regime, TankTakesThePeaks) {
     if (std::fabs(d.rows[h].Gw - 100) < 1e-3) ++atMean;
   }
   EXPECT_GT(atMean, 0);
+}
+
+// A user corrects the data value by value as the input screens take them,
+// with a calculation after each correction: none of the data the screens
+// accept may end in an arithmetic error (the state is carried from one
+// calculation to the next, as in the program).
+TEST(Regime, DataTheScreensAcceptNeverEndInAnError) {
+  struct Edit {
+    float RegimeInputs::*field;
+    float lo, hi;
+    bool (*own)(const RegimeInputs&, float);  // the screen's own test
+  };
+  const auto above0 = [](const RegimeInputs&, float v) { return v > 0; };
+  const Edit edits[] = {
+      {&RegimeInputs::toD, -50, 15, [](const RegimeInputs&, float v) { return v != 0; }},
+      {&RegimeInputs::tn, -50, 25, [](const RegimeInputs&, float v) { return v != 0; }},
+      {&RegimeInputs::tiD, 1, 35, above0},
+      {&RegimeInputs::tau, 0.2f, 12, above0},
+      {&RegimeInputs::t1D, 10, 160, [](const RegimeInputs&, float v) { return v > 18; }},
+      {&RegimeInputs::GD, 10, 3000, above0},
+      {&RegimeInputs::dPloss, 0.1f, 8, above0},
+      {&RegimeInputs::Gm, 1, 1500, above0},
+      {&RegimeInputs::th, 1, 80, above0},
+      {&RegimeInputs::tc, 1, 30, above0},
+      {&RegimeInputs::Vmax, 0, 3, [](const RegimeInputs&, float v) { return v >= 0; }},
+      {&RegimeInputs::T1D, 10, 299, [](const RegimeInputs& in, float v) { return v < 300 && v > in.tiD; }},
+      {&RegimeInputs::T2D, 10, 160, [](const RegimeInputs& in, float v) { return v < in.T1D && v > in.tiD; }},
+      {&RegimeInputs::T1, 10, 200, [](const RegimeInputs& in, float v) { return v < in.T1D && v > in.tiD; }},
+      {&RegimeInputs::Tcut, 20, 150, [](const RegimeInputs&, float v) { return v > 30; }},
+  };
+  std::mt19937 random(20240611);
+  for (const Scheme s : {Scheme::Parallel, Scheme::Mixed, Scheme::Sequential}) {
+    platform::testing::TestSystem t;
+    const HotWaterProfile profile = BuiltInProfile();
+    RegimeInputs in;
+    RegimeState st;
+    for (int step = 0; step < 150; ++step) {
+      const Edit& e = edits[random() % std::size(edits)];
+      const float v = std::uniform_real_distribution<float>(e.lo, e.hi)(random);
+      if (!e.own(in, v) || !ValidWith(in, e.field, v)) continue;
+      in.*e.field = v;
+      // The network screen shows the graph's supply and raises the inlet
+      // differentials.
+      std::string where;
+      try {
+        where = "network screen";
+        RequiredSupply(in);
+        const float dPin = InletLoss(in);
+        if (in.dPreq < dPin) in.dPreq = dPin;
+        if (in.dPreq + 0.5f > in.dPpump) in.dPpump = in.dPreq + 0.5f;
+        where = "base values";
+        if (!BaseValues(s, in, st)) continue;
+        StartFirstPage(in, st);
+        where = "hours";
+        HourRow row;
+        for (int h = 1; h <= 12; ++h)
+          if (!RegimeHour(s, in, profile, 1, h, st, row)) break;
+      } catch (const platform::RunTimeError& error) {
+        ADD_FAILURE() << "scheme " << static_cast<int>(s) << " step " << step << " " << where << ": error "
+                      << error.code << "; toD " << in.toD << " tn " << in.tn << " tiD " << in.tiD << " t1D "
+                      << in.t1D << " T1D " << in.T1D << " T2D " << in.T2D << " T1 " << in.T1 << " th " << in.th
+                      << " tc " << in.tc << " Tcut " << in.Tcut << " ti " << st.ti;
+        in = RegimeInputs{};
+        st = RegimeState{};
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -152,6 +152,8 @@ TEST_F(Tables, FilesThatDoNotFitTheirTablesAreBadData) {
       {"first NP above 0.015", "2, 0\r\n0.02, 0.215\r\n1, 0.969\r\n", platform::kErrBadData},
       {"a row missing", "3, 0\r\n0.015, 0.202\r\n1, 0.969\r\n", platform::kErrInputPastEnd},
       {"not a number", "2, 0\r\n0.015, x\r\n1, 0.969\r\n", platform::kErrBadData},
+      {"more rows than the count", "2, 0\r\n0.015, 0.202\r\n1, 0.969\r\n2, 1.437\r\n", platform::kErrBadData},
+      {"a coefficient of zero", "2, 0\r\n0.015, 0.202\r\n1, 0\r\n", platform::kErrBadData},
   };
   for (const Case& c : cases) {
     t.WriteFile("c:\\mirl\\datafail\\mirl351.dat", c.content);

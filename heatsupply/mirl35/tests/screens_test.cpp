@@ -2,6 +2,8 @@
 // a screen without a result, and the printouts.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "heatsupply/mirl35/screens.h"
 #include "heatsupply/mirl35/tests/harness.h"
 #include "platform/keys.h"
@@ -149,6 +151,41 @@ TEST_F(Screens, TechnologicalLoadAndHoursOutsideAYear) {
     RunUntilKeysEnd(TechnologicalLoad);
     EXPECT_FALSE(ScreenHas("МВт")) << h << t.Dump();
     EXPECT_EQ(t.Row(11), "Для продолжения - <Enter>, для выхода- <Esc>, для печати- <P>") << h;
+  }
+}
+
+// A negative norm or characteristic describes no consumer: no load is shown
+// (a heat load of a real consumer is never below zero), the continue line
+// comes, and P prints nothing.
+TEST_F(Screens, NegativeNormsOrCharacteristicsGiveNoResult) {
+  struct Case {
+    const char* what;
+    std::function<void()> screen;
+    std::function<void()> keys;
+    const char* resultLabel;
+  };
+  const Case cases[] = {
+      {"key 1, qo", LoadsKnownBuildings,
+       [this] { t.keys.Line("-30").Line("1000").Key(keys::KeyEsc).Line("18").Line("-1.47").Line("0.3"); },
+       "Расчетная тепловая нагрузка"},
+      {"key 1, qv", LoadsKnownBuildings,
+       [this] { t.keys.Line("-30").Line("1000").Key(keys::KeyEsc).Line("18").Line("1.47").Line("-0.3"); },
+       "Расчетная тепловая нагрузка"},
+      {"key 2, a", HotWaterKnownDistrict, [this] { t.keys.Line("1000").Key(keys::KeyEsc).Line("-105").Line("24"); },
+       "Cреднечасовой"},
+      {"key 4, a", HotWaterPlannedDistrict, [this] { t.keys.Line("1000").Key(keys::KeyEsc).Line("-200"); },
+       "Cреднечасовой"},
+      {"key 5, q", TechnologicalLoad, [this] { t.keys.Line("-5").Line("1000").Line("1000"); }, "МВт"},
+      {"key 5, n", TechnologicalLoad, [this] { t.keys.Line("5").Line("-1000").Line("1000"); }, "МВт"},
+  };
+  for (const Case& c : cases) {
+    t.printer.raw.clear();
+    c.keys();
+    t.keys.Key("P");
+    RunUntilKeysEnd(c.screen);
+    EXPECT_FALSE(ScreenHas(c.resultLabel)) << c.what << "\n" << t.Dump();
+    EXPECT_TRUE(ScreenHas("Для продолжения")) << c.what;
+    EXPECT_TRUE(t.printer.Lines().empty()) << c.what;
   }
 }
 
