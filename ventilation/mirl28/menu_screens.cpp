@@ -6,11 +6,12 @@
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
+#include "ventilation/mirl28/screen_helpers.h"
 #include "ventilation/mirl28/screens.h"
 
 namespace mirl28 {
 
-void NetworkMenuScreen(const std::string& projectName) {
+void NetworkMenuScreen(const std::string& projectName, bool notFinished) {
   using platform::Locate;
   using platform::Print;
   platform::Cls();
@@ -36,6 +37,7 @@ void NetworkMenuScreen(const std::string& projectName) {
   }
   Locate(22, 20);
   Print("Файл: "_cp + projectName);
+  if (notFinished) NotFinishedNote(24, 20);
 }
 
 void NetworkHelpPage() {

@@ -9,6 +9,7 @@
 #include "ventilation/mirl28/mirl28.h"
 #include "ventilation/mirl28/paths.h"
 #include "ventilation/mirl28/screen_helpers.h"
+#include "ventilation/mirl28/settlement.h"
 #include "ventilation/network/project_file.h"
 
 namespace mirl28 {
@@ -26,6 +27,7 @@ void Mirl28::LoadProject(const std::string& name) {
   // The table is replaced only once the whole file has been read.
   table = network::ReadProjectFile(name);
   projectName = name;
+  notFinished = !NodesBalanced(table);
 }
 
 void Mirl28::OpenProject() {

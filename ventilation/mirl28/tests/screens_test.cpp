@@ -353,6 +353,33 @@ TEST(Mirl28Screens, SolverMessagesAreShownOnce) {
   EXPECT_GE(s.t.display.bells, 1);
 }
 
+TEST(Mirl28Screens, UnsettledNetworkIsReportedOnTheMenuAndTheSheets) {
+  Session s;
+  s.t.InstallData("savers/primer.air");
+  const std::string note = "Расчет не закончен! Повторите расчет.";
+  // One run from the shipped project's cold start is well off the balance
+  // (its intake carries 3480 m3/h, the fan 3345).
+  s.t.keys.Key("w").Line("primer").Key("2");
+  s.Run();
+  EXPECT_EQ(s.t.Row(24), std::string(19, ' ') + note);
+  EXPECT_EQ(s.t.ColourAt(24, 20), 12);
+  s.t.keys.Key("3");
+  s.Run();
+  EXPECT_EQ(s.t.Row(24), note);
+  s.t.keys.Key("3").Key(k::KeyRight);
+  s.Run();
+  EXPECT_EQ(s.t.Row(2), platform::ToUtf8(" N │ N │ N │ 0вв│  l  │  Lp    │  Vp │    Pp   │   Pр   │  dP   │"_cp));
+  EXPECT_EQ(s.t.Row(24), note) << "on the second sheet too";
+  EXPECT_EQ(s.t.ColourAt(24, 1), 12);
+  // Further runs settle it, and the note goes.
+  for (int run = 0; run < 6; ++run) s.t.keys.Key("2");
+  s.Run();
+  EXPECT_EQ(s.t.Row(24), "");
+  s.t.keys.Key("3");
+  s.Run();
+  EXPECT_EQ(s.t.Row(24), "");
+}
+
 TEST(Mirl28Screens, ResultSheetsPaging) {
   Session s;
   s.program.table = network::SectionTable(30, 0.1f, 20);
