@@ -6,6 +6,7 @@
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
+#include "ventilation/mirl28/project_values.h"
 #include "ventilation/mirl28/screen_helpers.h"
 #include "ventilation/mirl28/screens.h"
 
@@ -78,11 +79,9 @@ void RoughnessTemperatureScreen(network::SectionTable& t) {
     const std::string key = platform::WaitKey();
     if (frame::IsLetter(key, 'Q')) return;
     if (!frame::IsLetter(key, 'Y')) continue;
-    // A roughness cannot be negative; the air must stay within the band where
-    // its density and viscosity formulas hold.
-    t.roughness = AskUntil("Введите новое значение коеф. шероховатости"_cp, [](float v) { return v >= 0; });
+    t.roughness = AskUntil("Введите новое значение коеф. шероховатости"_cp, AcceptedRoughness);
     platform::PrintLn();
-    t.temperature = AskUntil("Введите новую темперaтуру воздуха, оС"_cp, [](float v) { return v > -100 && v < 600; });
+    t.temperature = AskUntil("Введите новую темперaтуру воздуха, оС"_cp, AcceptedTemperature);
     return;
   }
 }

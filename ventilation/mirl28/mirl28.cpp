@@ -24,6 +24,7 @@ void Mirl28::Load() {
   table = network::SectionTable(22, 0.1f, 20);
   projectName.clear();
   notFinished = false;
+  refusedName.clear();
   frame::SetFileErrorMode(1);
   platform::ChDir(kSaversDirectory);
   frame::SetWorkDirectory(kSaversDirectory);

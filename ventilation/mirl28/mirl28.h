@@ -24,6 +24,8 @@ class Mirl28 : public frame::CalcProgram {
   // The flows in the table are not final: the last calculation ended before
   // the network had settled, or the project was saved off its balance.
   bool notFinished = false;
+  // The file whose last load was refused: S does not write over it.
+  std::string refusedName;
 
   // The operations behind the file keys.
   void OpenProject();      // W

@@ -150,6 +150,14 @@ TEST(Mirl28Screens, OpenRefusesBadFilesAndKeepsTheTable) {
   EXPECT_TRUE(s.ScreenHas("Ошибка в файле данных! Для продолжения нажмите Enter.")) << s.t.Dump();
   EXPECT_EQ(s.program.table.rows, loaded.rows);
   EXPECT_EQ(s.program.projectName, "primer.air");
+  // A whole file whose duct has a negative diameter, which the form refuses.
+  std::string minus = ".1,1,20\r\n1,2";
+  for (int c = 3; c <= 20; ++c) minus += c == 12 ? ",-200" : ",0";
+  s.t.WriteFile(std::string(kSavers) + "minus.air", minus + "\r\n");
+  s.t.keys.Key(k::KeyEnter).Key("w").Line("minus");
+  s.Run();
+  EXPECT_TRUE(s.ScreenHas("Ошибка в файле данных! Для продолжения нажмите Enter.")) << s.t.Dump();
+  EXPECT_EQ(s.program.table.rows, loaded.rows);
 
   // A name that is not a DOS name never reaches the file system.
   s.t.keys.Key(k::KeyEnter).Key("w").Line("../primer");
@@ -323,8 +331,9 @@ TEST(Mirl28Screens, InputCheckReportsANonPositiveResistance) {
 }
 
 TEST(Mirl28Screens, InputCheckReportsNegativeSizesFromAFile) {
-  // The editor refuses negative sizes, but a project file may hold them: the
-  // check lists the row instead of failing on the friction factor.
+  // The editor and the loader refuse negative sizes; should a table hold them
+  // all the same, the check lists the row instead of failing on the friction
+  // factor.
   Session s;
   s.program.table = testnet::TwoInletsAndFan();
   s.program.table(2, Diameter) = -160;
