@@ -7,6 +7,7 @@
 
 #include "ventilation/mirl28/calculate.h"
 #include "ventilation/mirl28/resistances.h"
+#include "ventilation/mirl28/settlement.h"
 #include "common/network/duct_columns.h"
 
 namespace {
@@ -63,22 +64,6 @@ network::SectionTable TreeNetwork(int rows) {
   return t;
 }
 
-// The largest flow imbalance at a junction, relative to the fan's flow.
-double WorstImbalance(const network::SectionTable& t) {
-  double worst = 0;
-  for (int r = 3; r <= t.RowCount(); ++r) {
-    double out = 0;
-    bool junction = false;
-    for (int i = 3; i <= t.RowCount(); ++i)
-      if (t.StartNode(i) == t.EndNode(r)) {
-        out += t(i, Flow);
-        junction = true;
-      }
-    if (junction) worst = std::max(worst, std::fabs(out - t(r, Flow)) / t(2, Flow));
-  }
-  return worst;
-}
-
 }  // namespace
 
 int main() {
@@ -91,8 +76,9 @@ int main() {
     const mirl28::SolverReport report = mirl28::CalculateNetwork(t, mirl28::CalcMode::Balance);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::printf("run %d: %.2f ms (target under 50 ms), fan %.0f m3/h at %.0f Pa, "
-                "worst junction imbalance %.2g, messages %zu, unsettled %zu\n",
+                "worst node imbalance %.2g of the fan flow, messages %zu, unsettled %zu%s\n",
                 run, ms, t(2, Flow) * 3600, t(2, EndPressure) - t(2, StartPressure),
-                WorstImbalance(t), report.messages.size(), report.unsettledRows.size());
+                mirl28::WorstNodeImbalance(t) / t(2, Flow), report.messages.size(),
+                report.unsettledRows.size(), report.notFinished ? ", not finished" : "");
   }
 }

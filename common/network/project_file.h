@@ -5,8 +5,9 @@
 //   then:    columns 1..20 of rows 1..rowCount, in order
 //
 // The reader takes the numbers one by one and does not care how they are split
-// into lines (commas, blanks and line ends all separate them); numbers after
-// the last row are ignored. The writers differ only in the line breaks: new
+// into lines (commas, blanks and line ends all separate them). A file must
+// hold exactly the rows its count announces: anything but blanks after the
+// last row is refused, as is a file that ends before it. The writers differ only in the line breaks: new
 // duct projects hold one number a line, heat-network files one row a line.
 #pragma once
 #include <string>
@@ -25,7 +26,8 @@ enum class FileLayout {
 // whole file was read, so a caller that assigns the result keeps its table
 // when this raises: 53 for a missing file, 62 for a file that ends before its
 // last row, 13 for an item that is not a number (or a number too large for a
-// single) or a row count that is not a whole number from 1 to 700.
+// single), a row count that is not a whole number from 1 to 700, or anything
+// but blanks after the last row.
 SectionTable ReadProjectFile(std::string_view dosPath);
 
 // Writes the header and rows 1..RowCount() (column 0 is not written) in a

@@ -1,11 +1,14 @@
 #include "ventilation/mirl28/calculate.h"
 
+#include <vector>
+
 #include "platform/arith.h"
 #include "ventilation/mirl28/classify.h"
 #include "ventilation/mirl28/diaphragms.h"
 #include "ventilation/mirl28/fan_solver.h"
 #include "ventilation/mirl28/junction_solvers.h"
 #include "ventilation/mirl28/resistances.h"
+#include "ventilation/mirl28/settlement.h"
 #include "common/network/duct_columns.h"
 
 namespace mirl28 {
@@ -20,8 +23,10 @@ SolverReport CalculateNetwork(network::SectionTable& t, CalcMode mode) {
   PresetPressures(t);
   ClassifySections(t);
   const NodeIndex nodes(t);
+  bool settled = false;  // the pass before left every node and flow settled
   for (int pass = 1; pass <= kPasses; ++pass) {
-    if (mode == CalcMode::SizeDiaphragms && pass >= 2) SizeDiaphragms(t);
+    if (mode == CalcMode::SizeDiaphragms && pass >= 2) SizeDiaphragms(t, settled);
+    const std::vector<float> before = Flows(t);
     for (int r = 1; r <= t.RowCount(); ++r) {
       if (t.IsEmptyRow(r)) continue;  // column 0 of an empty row may be stale
       switch (static_cast<int>(t(r, SectionType))) {
@@ -34,7 +39,9 @@ SolverReport CalculateNetwork(network::SectionTable& t, CalcMode mode) {
       platform::CheckArithmetic();
     }
     SectionResistances(t);
+    settled = FlowsSettled(t, before);
   }
+  report.notFinished = !settled;
   ClearSectionTypes(t);
   return report;
 }

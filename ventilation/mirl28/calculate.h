@@ -1,6 +1,7 @@
 // CalculateNetwork: balances a duct network by relaxation. Each section's drop
 // follows dP = S·L·|L| with S held while the pressures and flows are solved,
-// then recomputed from the new flows; five passes.
+// then recomputed from the new flows; five passes. A network that has not
+// settled by the last pass is reported as not finished.
 #pragma once
 #include "ventilation/mirl28/solver_report.h"
 #include "common/network/section_table.h"

@@ -24,7 +24,7 @@ float UsableAreaRatio(float z) {
   return DiaphragmAreaRatio(z);
 }
 
-void SizeDiaphragms(network::SectionTable& t) {
+void SizeDiaphragms(network::SectionTable& t, bool flowsSettled) {
   const float rho = AirDensity(t.temperature);
   const float nu = AirViscosity(t.temperature);
   for (int r = 1; r <= t.RowCount(); ++r) {
@@ -47,18 +47,23 @@ void SizeDiaphragms(network::SectionTable& t) {
     const float area = static_cast<float>(3.1416f * static_cast<double>(dm) * dm / 4);
     const double zetaLocal = LocalZetaSum(t, r);
     const float ke = RowRoughness(t, r);
-    // The area ratio the diaphragm needs when the section runs at velocity v.
-    auto needed = [&](float v) {
+    // The loss coefficient left for the diaphragm when the section runs at
+    // velocity v.
+    auto diaphragmZeta = [&](float v) {
       const float re = static_cast<float>(Div(static_cast<double>(v) * dm, nu));
       const float lambda = FrictionFactor(ke, diameter, re);
       const float zeta =
           static_cast<float>(lambda * 1000.0 * t(r, Length) / diameter + zetaLocal);
       const float pd = static_cast<float>(dp - static_cast<double>(v) * v * zeta * rho / 2);
-      const float z = static_cast<float>(Div(2.0 * pd, static_cast<double>(v) * v * rho));
-      return UsableAreaRatio(z);
+      return static_cast<float>(Div(2.0 * pd, static_cast<double>(v) * v * rho));
     };
-    const float mRequired = needed(static_cast<float>(Div(required, 3600.0 * area)));
-    const float mCurrent = needed(static_cast<float>(Div(flow, area)));
+    const float zRequired = diaphragmZeta(static_cast<float>(Div(required, 3600.0 * area)));
+    const float zCurrent = diaphragmZeta(static_cast<float>(Div(flow, area)));
+    // The section alone takes the whole drop: this drop says nothing about the
+    // diaphragm the required flow needs.
+    if (zRequired <= 0 || zCurrent <= 0) continue;
+    const float mRequired = UsableAreaRatio(zRequired);
+    const float mCurrent = UsableAreaRatio(zCurrent);
     const float dn = static_cast<float>(
         std::floor(platform::Sqrt(Div(mRequired, mCurrent)) * d0 + 0.7));
     d0 = static_cast<float>(std::floor((static_cast<double>(d0) + dn) / 2 + 0.7));
@@ -67,8 +72,7 @@ void SizeDiaphragms(network::SectionTable& t) {
       d0 = 10;
       continue;
     }
-    if (d0 == diameter) d0 = 0;
-    else if (d0 > diameter) d0 = diameter;
+    if (d0 >= diameter) d0 = flowsSettled && d0 == diameter ? 0 : diameter;
   }
 }
 

@@ -16,9 +16,12 @@ float UsableAreaRatio(float z);
 
 // SizeDiaphragms: every adjustable diaphragm (a whole number of mm) of a
 // section with a required flow is moved toward the diameter at which the
-// section would carry that flow. Sections with no flow or a reversed one, and
-// unfinished rows, are left as they are.
-void SizeDiaphragms(network::SectionTable& t);
+// section would carry that flow. Sections with no flow or a reversed one,
+// unfinished rows, and sections whose drop cannot be judged at the required or
+// the present velocity (their own losses there take all of it, z <= 0) are
+// left as they are. A diaphragm is removed (it would be as wide as the duct)
+// only when `flowsSettled`: on a pass whose flows are still moving it stays.
+void SizeDiaphragms(network::SectionTable& t, bool flowsSettled);
 
 // The thin-diaphragm calculator: the inner diameter (m) and the velocity in
 // it (m/s) of a diaphragm that takes a pressure loss dP (Pa) in a duct of

@@ -48,7 +48,7 @@ void BadNumbering(int r, int other) {
 
 // A row whose resistance would not be positive: negative local coefficients
 // outweighing the rest, or a negative size or roughness (which the editor
-// refuses, but a file may hold). The square roots of the solvers would fail
+// and the loader refuse, kept here as a last guard). The square roots of the solvers would fail
 // on it, and the friction factor cannot even be computed for a negative size.
 bool ResistanceNotPositive(const SectionTable& t, int r) {
   const float d = t(r, Diameter), l = t(r, Length);

@@ -6,11 +6,13 @@
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
+#include "ventilation/mirl28/project_values.h"
+#include "ventilation/mirl28/screen_helpers.h"
 #include "ventilation/mirl28/screens.h"
 
 namespace mirl28 {
 
-void NetworkMenuScreen(const std::string& projectName) {
+void NetworkMenuScreen(const std::string& projectName, bool notFinished) {
   using platform::Locate;
   using platform::Print;
   platform::Cls();
@@ -36,6 +38,7 @@ void NetworkMenuScreen(const std::string& projectName) {
   }
   Locate(22, 20);
   Print("Файл: "_cp + projectName);
+  if (notFinished) NotFinishedNote(24, 20);
 }
 
 void NetworkHelpPage() {
@@ -76,11 +79,9 @@ void RoughnessTemperatureScreen(network::SectionTable& t) {
     const std::string key = platform::WaitKey();
     if (frame::IsLetter(key, 'Q')) return;
     if (!frame::IsLetter(key, 'Y')) continue;
-    // A roughness cannot be negative; the air must stay within the band where
-    // its density and viscosity formulas hold.
-    t.roughness = AskUntil("Введите новое значение коеф. шероховатости"_cp, [](float v) { return v >= 0; });
+    t.roughness = AskUntil("Введите новое значение коеф. шероховатости"_cp, AcceptedRoughness);
     platform::PrintLn();
-    t.temperature = AskUntil("Введите новую темперaтуру воздуха, оС"_cp, [](float v) { return v > -100 && v < 600; });
+    t.temperature = AskUntil("Введите новую темперaтуру воздуха, оС"_cp, AcceptedTemperature);
     return;
   }
 }

@@ -4,7 +4,8 @@
 
 namespace mirl28 {
 
-// NetworkMenuScreen: the menu with the file line showing the project loaded.
-void NetworkMenuScreen(const std::string& projectName);
+// NetworkMenuScreen: the menu with the file line showing the project loaded,
+// and below it the note when the results in the table are not final.
+void NetworkMenuScreen(const std::string& projectName, bool notFinished);
 
 }  // namespace mirl28

@@ -23,6 +23,8 @@ void Mirl28::Load() {
   // opened is saved with sensible ones.
   table = network::SectionTable(22, 0.1f, 20);
   projectName.clear();
+  notFinished = false;
+  refusedName.clear();
   frame::SetFileErrorMode(1);
   platform::ChDir(kSaversDirectory);
   frame::SetWorkDirectory(kSaversDirectory);
@@ -36,7 +38,7 @@ void Mirl28::Main() {
   platform::ChDir(kSaversDirectory);
   frame::SetFileErrorMode(1);
   for (;;) {
-    NetworkMenuScreen(projectName);
+    NetworkMenuScreen(projectName, notFinished);
     std::string key;
     do {
       key = platform::WaitKey();
@@ -48,10 +50,10 @@ void Mirl28::Main() {
 bool Mirl28::MenuKey(const std::string& key) {
   using frame::IsLetter;
   if (IsLetter(key, 'H')) NetworkHelpPage();
-  else if (key == "2") ShowSolverReport(CalculateNetwork(table, CalcMode::Balance));
-  else if (key == "4") ShowSolverReport(CalculateNetwork(table, CalcMode::SizeDiaphragms));
+  else if (key == "2") Calculate(CalcMode::Balance);
+  else if (key == "4") Calculate(CalcMode::SizeDiaphragms);
   else if (key == "5") BoundaryDataMenu(table);
-  else if (key == "3") ResultSheets(table);
+  else if (key == "3") ResultSheets(table, notFinished);
   else if (key == "1") NetworkTableBrowser(table);
   else if (key == "6") RoughnessTemperatureScreen(table);
   else if (IsLetter(key, 'W')) OpenProject();
@@ -61,6 +63,15 @@ bool Mirl28::MenuKey(const std::string& key) {
   else if (IsLetter(key, 'P')) SaveProjectAs();
   else return false;
   return true;
+}
+
+void Mirl28::Calculate(CalcMode mode) {
+  // Until the calculation ends the results are not final: an error that
+  // stops it half-way leaves them so.
+  notFinished = true;
+  const SolverReport report = CalculateNetwork(table, mode);
+  notFinished = report.notFinished;
+  ShowSolverReport(report);
 }
 
 }  // namespace mirl28

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "menu/frame/program.h"
+#include "ventilation/mirl28/calculate.h"
 #include "common/network/section_table.h"
 
 namespace mirl28 {
@@ -20,6 +21,11 @@ class Mirl28 : public frame::CalcProgram {
   network::SectionTable table;
   // The project loaded or last saved, "name.air"; empty until there is one.
   std::string projectName;
+  // The flows in the table are not final: the last calculation ended before
+  // the network had settled, or the project was saved off its balance.
+  bool notFinished = false;
+  // The file whose last load was refused: S does not write over it.
+  std::string refusedName;
 
   // The operations behind the file keys.
   void OpenProject();      // W
@@ -31,6 +37,8 @@ class Mirl28 : public frame::CalcProgram {
  private:
   // Runs the key of the menu; false for a key the menu ignores.
   bool MenuKey(const std::string& key);
+  // Items 2 and 4: the calculation, then what it has to report.
+  void Calculate(CalcMode mode);
 };
 
 }  // namespace mirl28

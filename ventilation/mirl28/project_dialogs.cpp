@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "menu/frame/input.h"
 #include "menu/frame/program.h"
@@ -8,7 +9,9 @@
 #include "platform/errors.h"
 #include "ventilation/mirl28/mirl28.h"
 #include "ventilation/mirl28/paths.h"
+#include "ventilation/mirl28/project_values.h"
 #include "ventilation/mirl28/screen_helpers.h"
+#include "ventilation/mirl28/settlement.h"
 #include "common/network/project_file.h"
 
 namespace mirl28 {
@@ -23,9 +26,19 @@ constexpr float kNewTemperature = 20;   // °C
 }  // namespace
 
 void Mirl28::LoadProject(const std::string& name) {
-  // The table is replaced only once the whole file has been read.
-  table = network::ReadProjectFile(name);
+  // The table is replaced only once the whole file has been read and holds
+  // only what the forms accept.
+  try {
+    network::SectionTable read = network::ReadProjectFile(name);
+    if (!AcceptedProject(read)) platform::Raise(platform::kErrBadData);
+    table = std::move(read);
+  } catch (const platform::RunTimeError&) {
+    refusedName = name;
+    throw;
+  }
   projectName = name;
+  refusedName.clear();
+  notFinished = !NodesBalanced(table);
 }
 
 void Mirl28::OpenProject() {
@@ -80,7 +93,9 @@ void Mirl28::CreateProject() {
 }
 
 void Mirl28::SaveProject() {
-  if (projectName.empty()) {
+  // A file that could not be read since it was loaded may hold more than the
+  // table does: S does not write over it, the user names the file to write.
+  if (projectName.empty() || projectName == refusedName) {
     SaveProjectAs();
     return;
   }
@@ -102,6 +117,7 @@ void Mirl28::SaveProjectAs() {
   const std::string name = frame::CheckedFileName(typed, kProjectExtension);
   network::WriteProjectFile(name, table, kLayout);
   projectName = name;
+  if (name == refusedName) refusedName.clear();  // written over by the user's choice
 }
 
 }  // namespace mirl28

@@ -3,6 +3,7 @@
 
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "ventilation/mirl28/screen_helpers.h"
 #include "ventilation/mirl28/screens.h"
 #include "ventilation/mirl28/section_lines.h"
 
@@ -29,20 +30,21 @@ void DrawPage(const SectionTable& t, int top, int sheet) {
   }
 }
 
-void DrawSheet(const SectionTable& t, int top, int sheet) {
+void DrawSheet(const SectionTable& t, int top, int sheet, bool notFinished) {
   platform::Cls();
   if (sheet == 1) SectionTableHeader();
   else ResultTableHeader();
   DrawPage(t, top, sheet);
+  if (notFinished) NotFinishedNote(24, 1);
 }
 
 }  // namespace
 
-void ResultSheets(const SectionTable& t) {
+void ResultSheets(const SectionTable& t, bool notFinished) {
   namespace k = platform::keys;
   const int rowCount = t.RowCount();
   int top = 1, sheet = 1;
-  DrawSheet(t, top, sheet);
+  DrawSheet(t, top, sheet, notFinished);
   for (;;) {
     const std::string key = platform::WaitKey();
     if (key == k::KeyDown) {
@@ -60,11 +62,11 @@ void ResultSheets(const SectionTable& t) {
       top = rowCount - 17;
     } else if (key == k::KeyRight && sheet == 1) {
       sheet = 2;
-      DrawSheet(t, top, sheet);
+      DrawSheet(t, top, sheet, notFinished);
       continue;
     } else if (key == k::KeyLeft && sheet == 2) {
       sheet = 1;
-      DrawSheet(t, top, sheet);
+      DrawSheet(t, top, sheet, notFinished);
       continue;
     } else if (key == k::KeyEsc) {
       return;

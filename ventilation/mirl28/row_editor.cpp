@@ -9,6 +9,7 @@
 #include "platform/keys.h"
 #include "platform/numbers.h"
 #include "ventilation/mirl28/paths.h"
+#include "ventilation/mirl28/project_values.h"
 #include "common/network/duct_columns.h"
 #include "common/viewer/help_viewer.h"
 
@@ -23,25 +24,24 @@ struct Field {
   int row, col;   // where the entry is read
   int column;     // the table column it sets
   const char* help;  // its help file, or null
-  bool nonNegative;  // a size or a flow: a negative value is refused
 };
 
 constexpr Field kFields[] = {
-    {6, 26, StartNode, "help00.txt", false},
-    {7, 26, EndNode, "help00.txt", false},
-    {8, 46, Diameter, "help01.txt", true},
-    {9, 39, Length, nullptr, true},
-    {10, 39, OrificeDiameter, "help02.txt", true},
-    {11, 39, TransitionZeta, "help03.txt", false},
-    {12, 39, BendZeta, "help04.txt", false},
-    {13, 39, InletZeta, "help05.txt", false},
-    {14, 39, OutletZeta, "help06.txt", false},
-    {15, 39, TeePassZeta, "help07.txt", false},
-    {16, 39, TeeTurnZeta, "help08.txt", false},
-    {17, 39, TeeSplitZeta, "help09.txt", false},
-    {18, 39, ExtraZeta, "help1.txt", false},
-    {19, 38, Roughness, "help10.txt", true},
-    {20, 41, RequiredFlow, "help11.txt", true},
+    {6, 26, StartNode, "help00.txt"},
+    {7, 26, EndNode, "help00.txt"},
+    {8, 46, Diameter, "help01.txt"},
+    {9, 39, Length, nullptr},
+    {10, 39, OrificeDiameter, "help02.txt"},
+    {11, 39, TransitionZeta, "help03.txt"},
+    {12, 39, BendZeta, "help04.txt"},
+    {13, 39, InletZeta, "help05.txt"},
+    {14, 39, OutletZeta, "help06.txt"},
+    {15, 39, TeePassZeta, "help07.txt"},
+    {16, 39, TeeTurnZeta, "help08.txt"},
+    {17, 39, TeeSplitZeta, "help09.txt"},
+    {18, 39, ExtraZeta, "help1.txt"},
+    {19, 38, Roughness, "help10.txt"},
+    {20, 41, RequiredFlow, "help11.txt"},
 };
 
 struct FormLine {
@@ -121,7 +121,7 @@ int TakeFields(SectionTable& t, int r) {
       return r;
     }
     // Sizes, lengths, roughness and flows cannot be negative: the old value stays.
-    if (f.nonNegative && value < 0) value = old;
+    if (NonNegativeColumn(f.column) && value < 0) value = old;
     t(r, f.column) = value;
 
     if (f.column == EndNode) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/cp866.h"
 
 namespace mirl28 {
 
@@ -14,6 +15,13 @@ void NextPrintZone() {
     return;
   }
   platform::Print(std::string(static_cast<std::size_t>(next - col), ' '));
+}
+
+void NotFinishedNote(int line, int column) {
+  platform::Locate(line, column);
+  platform::Color(12);
+  platform::Print("Расчет не закончен! Повторите расчет."_cp);
+  platform::Color(7);
 }
 
 }  // namespace mirl28

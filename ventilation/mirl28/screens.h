@@ -18,8 +18,8 @@ void NetworkTableBrowser(network::SectionTable& t);
 int CheckSectionTable(network::SectionTable& t);
 // Key 5: fan characteristics and the start and end pressures.
 void BoundaryDataMenu(network::SectionTable& t);
-// Key 3: the two result sheets.
-void ResultSheets(const network::SectionTable& t);
+// Key 3: the two result sheets; with the note when the results are not final.
+void ResultSheets(const network::SectionTable& t, bool notFinished);
 // After keys 2 and 4: what the solvers could not do, each message once.
 void ShowSolverReport(const SolverReport& report);
 

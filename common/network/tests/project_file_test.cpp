@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/errors.h"
 #include "platform/testing.h"
+#include "common/network/tests/file_mutants.h"
 
 namespace network {
 namespace {
@@ -71,6 +73,14 @@ TEST(ProjectFile, RoundTripsEverySingleExactly) {
   for (int r = 1; r <= 40; ++r)
     for (int c = 0; c <= 20; ++c)
       table(r, c) = c % 5 == 0 ? 0 : mantissa(gen) * std::pow(10.0f, exponent(gen));
+  // The extremes of a single: the largest, the smallest normal and the
+  // smallest of all, either sign.
+  const float extremes[] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
+                            std::numeric_limits<float>::denorm_min()};
+  for (int i = 0; i < 3; ++i) {
+    table(40, 1 + 2 * i) = extremes[i];
+    table(40, 2 + 2 * i) = -extremes[i];
+  }
   for (FileLayout layout : {FileLayout::NumberPerLine, FileLayout::RowPerLine}) {
     WriteProjectFile("rt.air", table, layout);
     const SectionTable back = ReadProjectFile("rt.air");
@@ -100,7 +110,7 @@ TEST(ProjectFile, ReaderDoesNotCareAboutLineBreaks) {
       blanks += v + (c < 20 ? " " : "\r\n");
     }
   }
-  perRow += "99,98,97\n";  // numbers after the last row are ignored
+  perRow += "\n  \n";  // blanks and empty lines after the last row are nothing
   t.WriteFile("c:\\mirl\\savers\\a.air", perLine);
   t.WriteFile("c:\\mirl\\savers\\b.air", perRow);
   t.WriteFile("c:\\mirl\\savers\\c.air", blanks + "\x1a");
@@ -130,6 +140,9 @@ TEST(ProjectFile, BadFilesAreRefusedWhole) {
       {".1,1,20\r\n1,2,-1E40\r\n", platform::kErrBadData},    // too large for a single
       {"1E39,1,20\r\n", platform::kErrBadData},
       {"", platform::kErrInputPastEnd},
+      // More than the count announces: the count does not describe the file.
+      {".1,1,20\r\n1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\r\n", platform::kErrBadData},
+      {".1,1,20\r\n1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\r\nx\r\n", platform::kErrBadData},
   };
   for (const Case& c : cases) {
     t.WriteFile("c:\\mirl\\savers\\bad.air", c.content);
@@ -150,6 +163,47 @@ TEST(ProjectFile, FailedWriteLeavesTheOldFile) {
   // A path through a directory that does not exist cannot be written.
   EXPECT_NE(ErrorOf([] { WriteProjectFile("c:\\mirl\\nodir\\keep.air", SectionTable(2), FileLayout::NumberPerLine); }), 0);
   EXPECT_EQ(t.ReadFile("c:\\mirl\\savers\\keep.air"), before);
+}
+
+TEST(ProjectFile, ShippedFilesRoundTripAndDamagedCopiesAreRefused) {
+  // Each damaged copy of a shipped project is either read whole (only a cut
+  // after its last line, which is the file itself, holds all it held), and
+  // then written and read again to the same table, or refused with the error whose
+  // message is "Ошибка в файле данных!", the caller's table untouched.
+  TestSystem t;
+  platform::ChDir("c:\\mirl\\savers");
+  struct Kind {
+    const char* file;
+    FileLayout layout;
+  };
+  for (const Kind kind : {Kind{"primer.air", FileLayout::NumberPerLine}, Kind{"primer.tpl", FileLayout::RowPerLine}}) {
+    t.InstallData(std::string("savers/") + kind.file);
+    const std::string original = t.ReadFile(std::string("c:\\mirl\\savers\\") + kind.file);
+    const SectionTable shipped = ReadProjectFile(kind.file);
+    WriteProjectFile("copy.air", shipped, kind.layout);
+    EXPECT_EQ(t.ReadFile("c:\\mirl\\savers\\copy.air"), original) << kind.file << " is written as shipped";
+    for (const testing::Mutant& m : testing::FileMutants(original)) {
+      t.WriteFile("c:\\mirl\\savers\\damaged.air", m.bytes);
+      SectionTable table(3, 0.7f, 9);
+      table(2, 5) = 42;
+      const SectionTable before = table;
+      const int error = ErrorOf([&] { table = ReadProjectFile("damaged.air"); });
+      if (error == 0) {
+        // Only a copy that holds what the shipped file holds reads at all.
+        EXPECT_EQ(table.rows, shipped.rows) << kind.file << ": " << m.what;
+        WriteProjectFile("again.air", table, kind.layout);
+        const SectionTable again = ReadProjectFile("again.air");
+        EXPECT_EQ(again.rows, table.rows) << kind.file << ": " << m.what;
+        EXPECT_EQ(again.roughness, table.roughness);
+        EXPECT_EQ(again.temperature, table.temperature);
+        continue;
+      }
+      EXPECT_TRUE(error == platform::kErrBadData || error == platform::kErrInputPastEnd)
+          << kind.file << ": " << m.what << " gave " << error;
+      EXPECT_EQ(table.rows, before.rows) << m.what;
+      EXPECT_EQ(table.roughness, before.roughness);
+    }
+  }
 }
 
 }  // namespace

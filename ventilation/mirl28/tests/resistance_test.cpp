@@ -154,38 +154,50 @@ SectionTable Throttled(float d0, float required) {
 TEST(SizeDiaphragms, Rules) {
   platform::testing::TestSystem sys;
   struct Case {
-    float d0, required, flow, expected;
+    float d0, required, flow;
+    bool settled;
+    float expected;
     const char* what;
   };
   const Case cases[] = {
-      {80.5f, 500, 0.25f, 80.5f, "a fixed diaphragm is never changed"},
-      {0.5f, 500, 0.25f, 0, "below 1 mm: none"},
-      {150, 0, 0.25f, 150, "no required flow"},
-      {150, 900, 0.25f, 150, "the flow is the required one"},
-      {150, 500, -0.25f, 150, "a reversed flow is left alone"},
-      {150, 500, 0, 150, "no flow yet"},
-      {12, 30, 0.25f, 10, "never below 10 mm"},
+      {80.5f, 500, 0.25f, true, 80.5f, "a fixed diaphragm is never changed"},
+      {0.5f, 500, 0.25f, true, 0, "below 1 mm: none"},
+      {150, 0, 0.25f, true, 150, "no required flow"},
+      {150, 900, 0.25f, true, 150, "the flow is the required one"},
+      {150, 500, -0.25f, true, 150, "a reversed flow is left alone"},
+      {150, 500, 0, true, 150, "no flow yet"},
+      {12, 30, 0.25f, true, 10, "never below 10 mm"},
+      // At 5000 m3/h (44 m/s) the 150 Pa are 0.13 velocity heads and the
+      // friction alone takes 0.87: the drop cannot size the diaphragm.
+      {199, 5000, 0.25f, true, 199, "the section alone takes the whole drop"},
+      {199, 5000, 0.25f, false, 199, "the section alone takes the whole drop"},
+      // At 1700 m3/h (15.0 m/s) the 150 Pa are 1.10 velocity heads and the
+      // friction takes 0.94 of them: the diaphragm must open nearly fully;
+      // as wide as the duct, no wider.
+      {199, 1700, 0.25f, true, 200, "wider than the duct: the duct's diameter"},
+      {199, 1700, 0.25f, false, 200, "wider than the duct: the duct's diameter"},
+      // A diaphragm that comes out as wide as the duct is removed, but only
+      // once the flows have settled.
+      {200, 901, 0.25f, true, 0, "as wide as the duct, settled: removed"},
+      {200, 901, 0.25f, false, 200, "as wide as the duct, still moving: kept"},
+      {199, 905, 0.25f, true, 0, "as wide as the duct, settled: removed"},
+      {199, 905, 0.25f, false, 200, "as wide as the duct, still moving: kept"},
   };
   for (const Case& c : cases) {
     SectionTable t = Throttled(c.d0, c.required);
     t(1, Flow) = c.flow;
-    SizeDiaphragms(t);
-    EXPECT_EQ(t(1, OrificeDiameter), c.expected) << c.what;
+    SizeDiaphragms(t, c.settled);
+    EXPECT_EQ(t(1, OrificeDiameter), c.expected) << c.what << " " << c.d0 << " " << c.required;
   }
   // A larger required flow opens an adjustable diaphragm, a smaller closes it,
   // and the result is a whole number.
   SectionTable more = Throttled(150, 1300);
-  SizeDiaphragms(more);
+  SizeDiaphragms(more, false);
   EXPECT_GT(more(1, OrificeDiameter), 150);
   EXPECT_EQ(more(1, OrificeDiameter), std::floor(more(1, OrificeDiameter)));
   SectionTable less = Throttled(150, 600);
-  SizeDiaphragms(less);
+  SizeDiaphragms(less, false);
   EXPECT_LT(less(1, OrificeDiameter), 150);
-  // A required flow out of reach even without a diaphragm opens it to the
-  // duct's diameter.
-  SectionTable open = Throttled(199, 5000);
-  SizeDiaphragms(open);
-  EXPECT_EQ(open(1, OrificeDiameter), 200);
 }
 
 }  // namespace

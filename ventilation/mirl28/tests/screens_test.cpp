@@ -150,6 +150,14 @@ TEST(Mirl28Screens, OpenRefusesBadFilesAndKeepsTheTable) {
   EXPECT_TRUE(s.ScreenHas("Ошибка в файле данных! Для продолжения нажмите Enter.")) << s.t.Dump();
   EXPECT_EQ(s.program.table.rows, loaded.rows);
   EXPECT_EQ(s.program.projectName, "primer.air");
+  // A whole file whose duct has a negative diameter, which the form refuses.
+  std::string minus = ".1,1,20\r\n1,2";
+  for (int c = 3; c <= 20; ++c) minus += c == 12 ? ",-200" : ",0";
+  s.t.WriteFile(std::string(kSavers) + "minus.air", minus + "\r\n");
+  s.t.keys.Key(k::KeyEnter).Key("w").Line("minus");
+  s.Run();
+  EXPECT_TRUE(s.ScreenHas("Ошибка в файле данных! Для продолжения нажмите Enter.")) << s.t.Dump();
+  EXPECT_EQ(s.program.table.rows, loaded.rows);
 
   // A name that is not a DOS name never reaches the file system.
   s.t.keys.Key(k::KeyEnter).Key("w").Line("../primer");
@@ -323,8 +331,9 @@ TEST(Mirl28Screens, InputCheckReportsANonPositiveResistance) {
 }
 
 TEST(Mirl28Screens, InputCheckReportsNegativeSizesFromAFile) {
-  // The editor refuses negative sizes, but a project file may hold them: the
-  // check lists the row instead of failing on the friction factor.
+  // The editor and the loader refuse negative sizes; should a table hold them
+  // all the same, the check lists the row instead of failing on the friction
+  // factor.
   Session s;
   s.program.table = testnet::TwoInletsAndFan();
   s.program.table(2, Diameter) = -160;
@@ -351,6 +360,33 @@ TEST(Mirl28Screens, SolverMessagesAreShownOnce) {
   ASSERT_NE(dump.find(message), std::string::npos) << dump;
   EXPECT_EQ(dump.find(message, dump.find(message) + 1), std::string::npos);
   EXPECT_GE(s.t.display.bells, 1);
+}
+
+TEST(Mirl28Screens, UnsettledNetworkIsReportedOnTheMenuAndTheSheets) {
+  Session s;
+  s.t.InstallData("savers/primer.air");
+  const std::string note = "Расчет не закончен! Повторите расчет.";
+  // One run from the shipped project's cold start is well off the balance
+  // (its intake carries 3480 m3/h, the fan 3345).
+  s.t.keys.Key("w").Line("primer").Key("2");
+  s.Run();
+  EXPECT_EQ(s.t.Row(24), std::string(19, ' ') + note);
+  EXPECT_EQ(s.t.ColourAt(24, 20), 12);
+  s.t.keys.Key("3");
+  s.Run();
+  EXPECT_EQ(s.t.Row(24), note);
+  s.t.keys.Key("3").Key(k::KeyRight);
+  s.Run();
+  EXPECT_EQ(s.t.Row(2), platform::ToUtf8(" N │ N │ N │ 0вв│  l  │  Lp    │  Vp │    Pp   │   Pр   │  dP   │"_cp));
+  EXPECT_EQ(s.t.Row(24), note) << "on the second sheet too";
+  EXPECT_EQ(s.t.ColourAt(24, 1), 12);
+  // Further runs settle it, and the note goes.
+  for (int run = 0; run < 6; ++run) s.t.keys.Key("2");
+  s.Run();
+  EXPECT_EQ(s.t.Row(24), "");
+  s.t.keys.Key("3");
+  s.Run();
+  EXPECT_EQ(s.t.Row(24), "");
 }
 
 TEST(Mirl28Screens, ResultSheetsPaging) {
