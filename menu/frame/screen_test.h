@@ -69,10 +69,22 @@ class ScreenTest : public ::testing::Test {
     if (!Run(screen)) ADD_FAILURE() << "the screen still waits\n" << t.Dump();
   }
 
-  // Writes the hand-over record of the section and runs the program under its
-  // frame until it ends, starts another program or the keys run out.
+  // The hand-over record the menu program leaves for a program of the section.
+  void Handover(std::string_view sectionCode) { t.WriteFile(kHandover, HandoverRecord(sectionCode)); }
+  // Runs the program under its frame from the section's hand-over record; it
+  // must still be waiting for a key when the script ends.
+  template <typename Program>
+  void RunProgramUntilKeysEnd(std::string_view sectionCode) {
+    Handover(sectionCode);
+    RunUntilKeysEnd([] {
+      Program p;
+      RunCalcProgram(p);
+    });
+  }
+  // Runs the program under its frame from the section's hand-over record until
+  // it ends, starts another program or the keys run out.
   void RunProgram(CalcProgram& program, std::string_view sectionCode) {
-    t.WriteFile(kHandover, HandoverRecord(sectionCode));
+    Handover(sectionCode);
     started.reset();
     status.reset();
     try {

@@ -19,7 +19,7 @@ const std::initializer_list<const char*> kDesign = {"500", "100", "55", "5", "13
 
 TEST_F(Screens, ParallelSelectionResult) {
   Lines(kDesign).Key("2");
-  RunScreen(SelectParallel);
+  RunUntilKeysEnd(SelectParallel);
   EXPECT_EQ(t.Row(1), "ПОДБОР ТЕПЛООБМЕННИКОВ ВОДОПОДОГРЕВАТЕЛЯ ПРИСОЕДИНЕННОГО ПО ПАРАЛЕЛЬНОЙ СХЕМЕ") << t.Dump();
   EXPECT_EQ(t.Row(2), "Расчетный расход теплоты на отопление,    500.0 кВт");
   EXPECT_EQ(t.Row(5), "Температура холодной воды,  5.0 C");
@@ -33,29 +33,29 @@ TEST_F(Screens, ParallelSelectionResult) {
   EXPECT_EQ(t.ColourAt(24, 1), 10);
   // No print in this scheme.
   Key("P");
-  RunScreen(SelectParallel);
+  RunUntilKeysEnd(SelectParallel);
   EXPECT_TRUE(t.printer.Lines().empty());
 }
 
 TEST_F(Screens, SelectionWithoutLoadGoesStraightToTheContinuePrompt) {
   Lines({"0", "100", "55", "5", "130", "95", "70", "-23"}).Key(KeyEnter);
-  RunScreen(SelectParallel);
+  RunUntilKeysEnd(SelectParallel);
   // Enter asks everything again.
   EXPECT_EQ(t.Row(5), "ПОДБОР ТЕПЛООБМЕННИКОВ ВОДОПОДОГРЕВАТЕЛЯ ПРИСОЕДИНЕННОГО ПО ПАРАЛЕЛЬНОЙ СХЕМЕ") << t.Dump();
   EXPECT_TRUE(ScreenHas("Расчетный расход теплоты на отопление, кВт            ?"));
   Lines({"0", "100", "55", "5", "130", "95", "70", "-23"}).Key(KeyEsc);
-  RunScreenToEnd(SelectParallel);
+  RunToEnd(SelectParallel);
 }
 
 TEST_F(Screens, HotWaterAtSeventyIsImpossible) {
   Lines({"500", "100", "70", "5", "130", "95", "70", "-23"}).Key("4");
-  RunScreen(SelectParallel);
+  RunUntilKeysEnd(SelectParallel);
   EXPECT_TRUE(ScreenHas("Расчет невозможен! Измение исходные данные.")) << t.Dump();
 }
 
 TEST_F(Screens, MixedSelectionPrints) {
   Lines({"500", "300", "60", "5", "130", "95", "70", "-23"}).Key("4").Key("p");
-  RunScreen(SelectTwoStageMixed);
+  RunUntilKeysEnd(SelectTwoStageMixed);
   EXPECT_EQ(t.Row(1), "ПОДБОР ТЕПЛООБМЕННИКОВ ВОДОПОДОГРЕВАТЕЛЕЙ ПРИСОЕДИНЕННЫХ ПО СМЕШАННОЙ СХЕМЕ") << t.Dump();
   EXPECT_TRUE(ScreenHas("Температура теплоносиеля в обратном трубопроводе с/о, C 44.8"));
   EXPECT_TRUE(ScreenHas("Запас по площади поверхности теплообмена 2-й ступени"));
@@ -75,7 +75,7 @@ TEST_F(Screens, SequentialSupplyQuestion) {
   Key("Y").Lines({"70"});   // refused
   Key("y").Lines({"131"});  // refused: above T1
   Key("N");
-  RunScreen(SelectTwoStageSequential);
+  RunUntilKeysEnd(SelectTwoStageSequential);
   EXPECT_EQ(t.Row(1), "ПОДБОР ТЕПЛООБМЕННИКОВ ПРИСОЕДИНЕННЫХ ПО ПОСЛЕДОВАТЕЛЬНОЙ ДВУХСТУПЕНЧАТОЙ СХЕМЕ") << t.Dump();
   // The hot-water load shown is the one entered, not 1.2 times it.
   EXPECT_EQ(t.Row(3), "Расчетный расход теплоты на горячее водоснабжение,    300.0 кВт");
@@ -86,7 +86,7 @@ TEST_F(Screens, SequentialSupplyQuestion) {
 TEST_F(Screens, SequentialRefusedValueAsksAgain) {
   Lines({"500", "300", "60", "5", "130", "95", "70", "-23"}).Key("2");
   Key("Y").Lines({"65"});
-  RunScreen(SelectTwoStageSequential);
+  RunUntilKeysEnd(SelectTwoStageSequential);
   const std::string d = t.Dump();
   const auto first = d.find("по повышенному графику, C 89.71928");
   ASSERT_NE(first, std::string::npos) << d;
@@ -96,7 +96,7 @@ TEST_F(Screens, SequentialRefusedValueAsksAgain) {
 TEST_F(Screens, StorageTankForMondayAndPrint) {
   ProfileState p;
   Key("1").Lines({"1000"}).Key("P");
-  RunScreen([&] { StorageTankVolume(p); });
+  RunUntilKeysEnd([&] { StorageTankVolume(p); });
   EXPECT_EQ(p.day, 1);
   EXPECT_EQ(t.Row(5), "РАСЧЕТ НЕОБХОДИМОГО ОБЪЕМА БАКОВ-АККУМУЛЯТОРОВ") << t.Dump();
   EXPECT_EQ(t.Row(7), "Среднестатистические данные за понедельник");
@@ -115,7 +115,7 @@ TEST_F(Screens, StorageTankForMondayAndPrint) {
 TEST_F(Screens, TankMeanOfZeroIsAskedAgain) {
   ProfileState p;
   Key("6").Lines({"0", "-5"});
-  RunScreen([&] { StorageTankVolume(p); });
+  RunUntilKeysEnd([&] { StorageTankVolume(p); });
   EXPECT_EQ(t.Row(7), "Среднестатистические данные за суботу");
   EXPECT_TRUE(ScreenHas("Введите среднесуточный (за неделю) расход горячей воды, кг/час?")) << t.Dump();
 }
@@ -125,7 +125,7 @@ TEST_F(Screens, OwnScheduleOfZerosGivesNoVolume) {
   Key("n");
   for (int h = 0; h < 24; ++h) Lines({"0"});
   Lines({"700"});
-  RunScreen([&] { StorageTankVolume(p); });
+  RunUntilKeysEnd([&] { StorageTankVolume(p); });
   EXPECT_EQ(p.day, 0);
   EXPECT_EQ(t.Row(7), "Свои среднестатистические данные") << t.Dump();
   EXPECT_EQ(t.Row(11), "Минимальный объем баков-акумуляторов открытого типа, м3 0");
@@ -136,7 +136,7 @@ TEST_F(Screens, OwnScheduleBecomesRatios) {
   Lines({"-3"});  // a negative flow is asked again
   for (int h = 1; h <= 24; ++h) Lines({h <= 12 ? "50" : "150"});
   float mean = 0;
-  RunScreenToEnd([&] { mean = EnterOwnSchedule(p); });
+  RunToEnd([&] { mean = EnterOwnSchedule(p); });
   EXPECT_EQ(mean, 100);
   EXPECT_FLOAT_EQ(p.Ratio(1, 0), 0.5f);
   EXPECT_FLOAT_EQ(p.Ratio(24, 0), 1.5f);
@@ -147,7 +147,7 @@ TEST_F(Screens, OwnScheduleBecomesRatios) {
 TEST_F(Screens, OwnScheduleRowSeven) {
   HotWaterProfile p = BuiltInProfile();
   Lines({"10", "10"});
-  RunScreen([&] { EnterOwnSchedule(p); });
+  RunUntilKeysEnd([&] { EnterOwnSchedule(p); });
   EXPECT_EQ(t.Row(7), "от 2  до  3 часов ?") << t.Dump();
 }
 
@@ -156,7 +156,7 @@ TEST_F(Screens, ClimateScreenOpensTheTimeConstantCalculator) {
   Lines({"", "", "", "-1"});
   Key("5").Lines({"4.5"}).Key("Q");
   Lines({"-25", "-5", "", ""});
-  RunScreenToEnd([&] { ClimateScreen(in); });
+  RunToEnd([&] { ClimateScreen(in); });
   EXPECT_EQ(in.tau, 4.5f);
   EXPECT_EQ(in.toD, -25);
   EXPECT_EQ(in.tn, -5);
@@ -164,7 +164,7 @@ TEST_F(Screens, ClimateScreenOpensTheTimeConstantCalculator) {
   EXPECT_EQ(t.Row(10), "Постоянная времени переходного процесса, час 4.5");
   // An outdoor temperature above the indoor one is not taken.
   Lines({"25", "30", "", ""});
-  RunScreenToEnd([&] { ClimateScreen(in); });
+  RunToEnd([&] { ClimateScreen(in); });
   EXPECT_EQ(in.toD, -25);
   EXPECT_EQ(in.tn, -5);
 }
@@ -173,7 +173,7 @@ TEST_F(Screens, TimeConstantScreens) {
   float tau = 3.7f;
   Key("1").Lines({"2", "", "200", "", ""});  // velocity, then length, then back
   Key("5");
-  RunScreen([&] { TimeConstantCalculator(tau); });
+  RunUntilKeysEnd([&] { TimeConstantCalculator(tau); });
   EXPECT_EQ(t.Row(7), "Транспортное запаздывание в тепловой сети, мин 1.666667") << t.Dump();
   EXPECT_EQ(t.Row(12), "Расчетное значение постоянной времени переходных процессов, час 3.715271");
   EXPECT_EQ(t.Row(13), "Действующее значение постоянной времени, час 3.7");
@@ -182,27 +182,27 @@ TEST_F(Screens, TimeConstantScreens) {
 TEST_F(Screens, HeaterScreenTests) {
   StageData s;
   Lines({"23", "", "", "0.5"});
-  RunScreenToEnd([&] { HeaterScreen(s); });
+  RunToEnd([&] { HeaterScreen(s); });
   EXPECT_EQ(s.type, 1);
   EXPECT_EQ(s.plugged, 0);
   EXPECT_EQ(t.Row(3), "Tип теплообменников (01-22) ОСТ34-588-68 1") << t.Dump();
   EXPECT_EQ(t.Row(6), "Oбщее число трубок, шт 24");
   Lines({"2.4", "3", "2", "5"});
-  RunScreenToEnd([&] { HeaterScreen(s); });
+  RunToEnd([&] { HeaterScreen(s); });
   EXPECT_EQ(s.type, 2);
   EXPECT_EQ(s.sections, 3);
   EXPECT_EQ(s.rows, 2);
   EXPECT_EQ(s.plugged, 5);
   // Plugging every tube leaves the old value.
   Lines({"", "", "", "24"});
-  RunScreenToEnd([&] { HeaterScreen(s); });
+  RunToEnd([&] { HeaterScreen(s); });
   EXPECT_EQ(s.plugged, 5);
 }
 
 TEST_F(Screens, NetworkScreenAtTheStartValuesKeepsTheDifferentials) {
   RegimeInputs in;
   Lines({"", "", "", "", "", ""});
-  RunScreenToEnd([&] { HeatNetworkScreen(in); });
+  RunToEnd([&] { HeatNetworkScreen(in); });
   EXPECT_EQ(t.Row(10), "Необходимая температура теплоносителя в подающем трубопроводе, С 72.2386") << t.Dump();
   EXPECT_EQ(t.Row(12), "Потери давления в узле ввода зданий, м.в.ст. 8.564");
   EXPECT_EQ(t.Row(13), "Необходимый перепад давлений на входе в кварт-ю теплосеть м.в.ст. 8.564");
@@ -212,7 +212,7 @@ TEST_F(Screens, NetworkScreenAtTheStartValuesKeepsTheDifferentials) {
   // Typed values below the limits are ignored; a larger loss raises both.
   in.dPloss = 2;
   Lines({"", "", "", "5", "5", ""});
-  RunScreenToEnd([&] { HeatNetworkScreen(in); });
+  RunToEnd([&] { HeatNetworkScreen(in); });
   EXPECT_NEAR(in.dPreq, 1.4 * 5.76 * 2 + 0.5, 1e-4);
   EXPECT_NEAR(in.dPpump, in.dPreq + 0.5, 1e-4);
 }
@@ -221,7 +221,7 @@ TEST_F(Screens, HotWaterScreenShowsTheDay) {
   RegimeInputs in;
   ProfileState p;
   Key("3").Lines({"200", "", "", "-1"});
-  RunScreenToEnd([&] { HotWaterScreen(in, p); });
+  RunToEnd([&] { HotWaterScreen(in, p); });
   EXPECT_EQ(p.day, 3);
   EXPECT_EQ(in.Gm, 200);
   EXPECT_EQ(in.Vmax, 0);
@@ -233,7 +233,7 @@ TEST_F(Screens, HotWaterScreenShowsTheDay) {
 TEST_F(Screens, ParallelRegimePageAndPrint) {
   ProfileState p;
   Key("6").Key("P");
-  RunScreen([&] { RegimeParallel(p); });
+  RunUntilKeysEnd([&] { RegimeParallel(p); });
   EXPECT_EQ(t.Row(1), "       РЕЖИМЫ РАБОТЫ ПАРАЛЕЛЬНОЙ СХЕМЫ ТЕПЛООБМЕННИКОВ ТЕПЛОВОГО ПУНКТА") << t.Dump();
   EXPECT_EQ(t.Row(3), "Тип устанoвленных теплообменников:  1 ОСТ34-588-68");
   EXPECT_EQ(t.Row(4), "Общее количество теплообменников 6 шт. (рядов 1 , в ряду 6 шт.)");
@@ -256,7 +256,7 @@ TEST_F(Screens, FirstPageShowsTheHoursFromTheStartValues) {
   // starting at 0.5, the indoor temperature relaxed once from 18).
   ProfileState p;
   Key("6");
-  RunScreen([&] { RegimeMixed(p); });
+  RunUntilKeysEnd([&] { RegimeMixed(p); });
   std::vector<std::string> shown;
   for (int row = 12; row <= 23; ++row) shown.push_back(t.Row(row));
   platform::testing::TestSystem fresh;
@@ -278,7 +278,7 @@ TEST_F(Screens, FirstPageShowsTheHoursFromTheStartValues) {
 TEST_F(Screens, RegimeNextPageOverwritesTheRows) {
   ProfileState p;
   Key("6").Key(KeyEnter);
-  RunScreen([&] { RegimeParallel(p); });
+  RunUntilKeysEnd([&] { RegimeParallel(p); });
   EXPECT_EQ(t.Row(3), "Тип устанoвленных теплообменников:  1 ОСТ34-588-68") << t.Dump();
   EXPECT_EQ(t.Row(11).substr(0, 10), " 12:13 │") << t.Dump();
   EXPECT_EQ(t.Row(22).substr(0, 10), " 23:24 │");
@@ -289,26 +289,26 @@ TEST_F(Screens, HotWaterNoWarmerThanColdIsRefused) {
   RegimeInputs in;
   ProfileState p;
   Key(KeyEsc).Lines({"", "4", "", ""});
-  RunScreenToEnd([&] { HotWaterScreen(in, p); });
+  RunToEnd([&] { HotWaterScreen(in, p); });
   EXPECT_EQ(in.th, 60);
   EXPECT_EQ(in.tc, 5);
   EXPECT_EQ(p.day, 1);
   Key(KeyEsc).Lines({"", "55", "10", ""});
-  RunScreenToEnd([&] { HotWaterScreen(in, p); });
+  RunToEnd([&] { HotWaterScreen(in, p); });
   EXPECT_EQ(in.th, 55);
   EXPECT_EQ(in.tc, 10);
 }
 
 TEST_F(Screens, RegimeMenu) {
   ProfileState p;
-  RunScreen([&] { RegimeSequential(p); });
+  RunUntilKeysEnd([&] { RegimeSequential(p); });
   EXPECT_EQ(t.Row(5), "РЕЖИМЫ РАБОТЫ ТЕПЛООБМЕННИКОВ СИСТЕМЫ ГОРЯЧЕГО ВОДОСНАБЖЕНИЯ, ПРИСОЕДИНЕННЫХ,");
   EXPECT_EQ(t.Row(8), "Коректирование исходных данных:");
   EXPECT_EQ(t.Row(14), "Результаты расчетов    - 6");
   EXPECT_EQ(t.Row(16), " Выход - <Esc>");
   EXPECT_EQ(t.ColourAt(16, 2), 10);
   Key(KeyEsc);
-  RunScreenToEnd([&] { RegimeSequential(p); });
+  RunToEnd([&] { RegimeSequential(p); });
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ const char* kHint = "Для продолжения нажмите <Enter>, дл�
 
 TEST_F(ActualFlowScreen, AsksShowsTheGraphValuesAndTheResult) {
   Lines({"130", "95", "70", "-23", "-10", "18", "500", "98", "55"});
-  RunScreen(ActualFlow);
+  RunUntilKeysEnd(ActualFlow);
   EXPECT_EQ(t.Row(2), "Определение фактических расходов теплоносителя в тепловой сети перед абонентом") << t.Dump();
   EXPECT_EQ(t.Row(3), "                    по измеренным температурам теплоносителя.");
   EXPECT_EQ(t.Row(5), "Расчетная температура сетевой воды в подающем трубопроводе, С (95-150) 130");
@@ -34,7 +34,7 @@ TEST_F(ActualFlowScreen, AsksShowsTheGraphValuesAndTheResult) {
 
 TEST_F(ActualFlowScreen, EqualMeasuredTemperaturesGiveNoResult) {
   Lines({"130", "95", "70", "-23", "-10", "18", "500", "60", "60"});
-  RunScreen(ActualFlow);
+  RunUntilKeysEnd(ActualFlow);
   EXPECT_EQ(t.Row(19), "Измеренная температура в обратном трубопроводе т/с, С? 60") << t.Dump();
   EXPECT_EQ(t.Row(20), "");
   EXPECT_EQ(t.Row(21), kHint);
@@ -43,7 +43,7 @@ TEST_F(ActualFlowScreen, EqualMeasuredTemperaturesGiveNoResult) {
 TEST_F(ActualFlowScreen, MeasurementsWithoutASolutionAreReported) {
   // A measured return above the supply: the flow falls to zero.
   Lines({"130", "95", "70", "-23", "-10", "18", "500", "60", "65"});
-  RunScreen(ActualFlow);
+  RunUntilKeysEnd(ActualFlow);
   EXPECT_EQ(t.Row(18), "Расчетный расход теплоносителя,        7.17 тон/час") << t.Dump();
   EXPECT_EQ(t.Row(19), "Расчет невозможен! Измение исходные данные.");
   EXPECT_EQ(t.Row(20), "");
@@ -51,15 +51,15 @@ TEST_F(ActualFlowScreen, MeasurementsWithoutASolutionAreReported) {
 
 TEST_F(ActualFlowScreen, BadDesignValuesReturnAtOnce) {
   Lines({"130", "140", "70"});
-  RunScreenToEnd(ActualFlow);
+  RunToEnd(ActualFlow);
   Lines({"130", "95", "70", "-23", "25", "18"});
-  RunScreenToEnd(ActualFlow);
+  RunToEnd(ActualFlow);
 }
 
 TEST_F(ActualFlowScreen, EnterKeepsTheDesignValuesAndPrints) {
   Lines({"130", "95", "70", "-23", "-10", "18", "500", "98", "55"}).Key(KeyEnter);
   Lines({"1000", "98", "55"}).Key("p");
-  RunScreen(ActualFlow);
+  RunUntilKeysEnd(ActualFlow);
   EXPECT_EQ(t.Row(19), "Действительный расход теплоносителя,  13.21 тон/час") << t.Dump();
   const auto lines = t.printer.Lines();
   ASSERT_EQ(lines.size(), 1u + 2 + 1 + 12 + 1 + 3 + 1);
@@ -72,7 +72,7 @@ TEST_F(ActualFlowScreen, EnterKeepsTheDesignValuesAndPrints) {
 
 TEST_F(ActualFlowScreen, EnterShowsTheTitleAtRow5) {
   Lines({"130", "95", "70", "-23", "-10", "18", "0"}).Key(KeyEnter);
-  RunScreen(ActualFlow);
+  RunUntilKeysEnd(ActualFlow);
   EXPECT_EQ(t.Row(5), "Определение фактических расходов теплоносителя в тепловой сети перед абонентом");
   EXPECT_EQ(t.Row(7), "");
   EXPECT_EQ(t.Row(8), "Расчетная отопительная тепловая нагрузка здания, кВт?");
@@ -82,7 +82,7 @@ using CutoffSavingScreen = Harness;
 
 TEST_F(CutoffSavingScreen, AsksAndShowsTheSaving) {
   Lines({"-23", "-1.1", "18", "130", "70", "95"});
-  RunScreen(CutoffSaving);
+  RunUntilKeysEnd(CutoffSaving);
   EXPECT_EQ(t.Row(5), "Расчет экономии теплоты при использовании средств регулирования в период") << t.Dump();
   EXPECT_EQ(t.Row(6), "       'срезки' температурного графика (на територии Украины).");
   EXPECT_EQ(t.Row(8), "Расчетная температура наружного воздуха, С          -23");
@@ -96,7 +96,7 @@ TEST_F(CutoffSavingScreen, AsksAndShowsTheSaving) {
 
 TEST_F(CutoffSavingScreen, BadInputGoesToTheKeysAndPrintsNothing) {
   Lines({"-23", "-30"}).Key("P");
-  RunScreen(CutoffSaving);
+  RunUntilKeysEnd(CutoffSaving);
   EXPECT_EQ(t.Row(10), "");
   EXPECT_EQ(t.Row(11), kHint) << t.Dump();
   EXPECT_TRUE(t.printer.Lines().empty());
@@ -104,7 +104,7 @@ TEST_F(CutoffSavingScreen, BadInputGoesToTheKeysAndPrintsNothing) {
 
 TEST_F(CutoffSavingScreen, Prints) {
   Lines({"-23", "-1.1", "18", "130", "70", "95"}).Key("P").Key(KeyEnter);
-  RunScreen(CutoffSaving);
+  RunUntilKeysEnd(CutoffSaving);
   const auto lines = t.printer.Lines();
   ASSERT_EQ(lines.size(), 1u + 2 + 1 + 7 + 1 + 1 + 1);
   EXPECT_EQ(lines[4], "Расчетная температура наружного воздуха, С-23 ");

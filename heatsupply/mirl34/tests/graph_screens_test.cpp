@@ -13,7 +13,7 @@ using HeatingGraphScreen = Harness;
 
 TEST_F(HeatingGraphScreen, AsksAndShowsTheGraph) {
   Lines({"130", "95", "70", "-23", "18"});
-  RunScreen(HeatingGraph);
+  RunUntilKeysEnd(HeatingGraph);
   EXPECT_EQ(t.Row(1), "         РАСЧЕТ ПАРАМЕТРОВ ОТОПИТЕЛЬНОГО ГРАФИКА") << t.Dump();
   EXPECT_EQ(t.Row(2), "Параметры в точке 'срезки' температурного графика:");
   EXPECT_EQ(t.Row(3), " температура наружного воздуха,                       0.8 С");
@@ -30,7 +30,7 @@ TEST_F(HeatingGraphScreen, AsksAndShowsTheGraph) {
 TEST_F(HeatingGraphScreen, InputScreenAndBadInputGoStraightToTheKeys) {
   // t2 above t1: no further questions, no message.
   Lines({"130", "70", "95"});
-  RunScreen(HeatingGraph);
+  RunUntilKeysEnd(HeatingGraph);
   EXPECT_EQ(t.Row(5), "         РАСЧЕТ ПАРАМЕТРОВ ОТОПИТЕЛЬНОГО ГРАФИКА");
   EXPECT_EQ(t.Row(7), "Расчетная температура сетевой воды в подающем трубопроводе, С (95-150)? 130");
   EXPECT_EQ(t.Row(8), "Расчетная температура теплоносителя системы отопления:");
@@ -42,25 +42,25 @@ TEST_F(HeatingGraphScreen, InputScreenAndBadInputGoStraightToTheKeys) {
 TEST_F(HeatingGraphScreen, EqualDesignTemperaturesAreRefused) {
   // ti = to would divide by zero in every row.
   Lines({"130", "95", "70", "-5", "-5"});
-  RunScreen(HeatingGraph);
+  RunUntilKeysEnd(HeatingGraph);
   EXPECT_EQ(t.Row(13), "Для продолжения - <Enter>, для выхода - <Esc>, для печати - <P>") << t.Dump();
   // Nothing to print without a result.
   t.keys.Key("P");
-  RunScreen(HeatingGraph);
+  RunUntilKeysEnd(HeatingGraph);
   EXPECT_TRUE(t.printer.Lines().empty());
 }
 
 TEST_F(HeatingGraphScreen, EnterAsksAgainEscReturns) {
   Lines({"130", "95", "70", "-23", "18"}).Key(KeyEnter).Lines({"150"});
-  RunScreen(HeatingGraph);
+  RunUntilKeysEnd(HeatingGraph);
   EXPECT_EQ(t.Row(7), "Расчетная температура сетевой воды в подающем трубопроводе, С (95-150)? 150");
   Lines({"130", "95", "70", "-23", "18"}).Key("x").Key(KeyEsc);
-  RunScreenToEnd(HeatingGraph);
+  RunToEnd(HeatingGraph);
 }
 
 TEST_F(HeatingGraphScreen, PrintsEveryDegree) {
   Lines({"130", "95", "70", "-23", "18"}).Key("p");
-  RunScreen(HeatingGraph);
+  RunUntilKeysEnd(HeatingGraph);
   const auto lines = t.printer.Lines();
   ASSERT_GE(lines.size(), 50u);
   EXPECT_EQ(lines[0], "");
@@ -87,7 +87,7 @@ using RaisedGraphScreen = Harness;
 
 TEST_F(RaisedGraphScreen, ShowsTheRaisedGraph) {
   Lines({"130", "95", "70", "60", "5", "-23", "18", "1000", "250"});
-  RunScreen(RaisedGraph);
+  RunUntilKeysEnd(RaisedGraph);
   EXPECT_EQ(t.Row(1), "РАСЧЕТ ПАРАМЕТРОВ ПОВЫШЕННОГО ТЕМПЕРАТУРНОГО ГРАФИКА") << t.Dump();
   EXPECT_EQ(t.Row(2), "Параметры в точке 'срезки' температурного графика:");
   EXPECT_EQ(t.Row(3), " температура наружного воздуха,   0.8 С");
@@ -103,7 +103,7 @@ TEST_F(RaisedGraphScreen, ShowsTheRaisedGraph) {
 TEST_F(RaisedGraphScreen, AskedInOrderWithTheChecks) {
   // A hot-water load above three times the heating load: straight to the keys.
   Lines({"130", "95", "70", "60", "5", "-23", "18", "1000", "3001"});
-  RunScreen(RaisedGraph);
+  RunUntilKeysEnd(RaisedGraph);
   EXPECT_EQ(t.Row(5), "    РАСЧЕТ ПАРАМЕТРОВ ПОВЫШЕННОГО ТЕМПЕРАТУРНОГО ГРАФИКА");
   EXPECT_EQ(t.Row(11), "Температура горячей воды, С (40-60)? 60");
   EXPECT_EQ(t.Row(12), "Температура холодной воды, С (5-15)? 5");
@@ -116,7 +116,7 @@ TEST_F(RaisedGraphScreen, AskedInOrderWithTheChecks) {
 
 TEST_F(RaisedGraphScreen, ImpossibleGraphIsReported) {
   Lines({"130", "95", "70", "60", "5", "-23", "18", "1000", "3000"});
-  RunScreen(RaisedGraph);
+  RunUntilKeysEnd(RaisedGraph);
   EXPECT_EQ(t.Row(17), "Расчет графика невозможен! Измените исходные данные.") << t.Dump();
   EXPECT_EQ(t.ColourAt(17, 1), 7);
   EXPECT_EQ(t.Row(18), "");
@@ -125,7 +125,7 @@ TEST_F(RaisedGraphScreen, ImpossibleGraphIsReported) {
 
 TEST_F(RaisedGraphScreen, Prints) {
   Lines({"130", "95", "70", "60", "5", "-23", "18", "1000", "250"}).Key("P");
-  RunScreen(RaisedGraph);
+  RunUntilKeysEnd(RaisedGraph);
   const auto lines = t.printer.Lines();
   ASSERT_EQ(lines.size(), 2u + 6 + 1 + 4 + 1 + 3 + 32 + 1) << t.printer.raw;
   EXPECT_EQ(lines[1], "РАСЧЕТ ПАРАМЕТРОВ ПОВЫШЕННОГО ТЕМПЕРАТУРНОГО ГРАФИКА");

@@ -10,20 +10,13 @@ using platform::keys::KeyEnter;
 using platform::keys::KeyEsc;
 using platform::testing::ProgramStarted;
 
-const char* kHandover = "c:\\mirl\\datafail\\mirl.dat";
+using frame::testing::kHandover;
 
 class ProgramTest : public ScreenTest {
  public:
   // As the menu program leaves it when it starts this one.
-  void Handover() { t.WriteFile(kHandover, " 0             0 \r\n 0             0 \r\n2\r\n"); }
-  void RunProgram() {
-    Handover();
-    RunUntilKeysEnd([] {
-      Mirl21 p;
-      frame::RunCalcProgram(p);
-    });
-  }
-  bool ScreenHas(const std::string& utf8) const { return t.Dump().find(utf8) != std::string::npos; }
+  void Handover() { ScreenTest::Handover("2"); }
+  void RunProgram() { RunProgramUntilKeysEnd<Mirl21>("2"); }
   void ExpectMenu() {
     EXPECT_EQ(t.Row(5), "         РАСЧЕТ ВОЗДУХООБМЕНА") << t.Dump();
     EXPECT_EQ(t.Row(6), "");

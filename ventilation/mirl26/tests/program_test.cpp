@@ -10,18 +10,12 @@ using platform::keys::KeyEnter;
 using platform::keys::KeyEsc;
 using platform::testing::ProgramStarted;
 
-const char* kHandover = "c:\\mirl\\datafail\\mirl.dat";
+using frame::testing::kHandover;
 
 class ProgramTest : public ScreenTest {
  public:
-  void Handover() { t.WriteFile(kHandover, " 0             0 \r\n 0             0 \r\n2\r\n"); }
-  void RunProgram() {
-    Handover();
-    RunUntilKeysEnd([] {
-      Mirl26 p;
-      frame::RunCalcProgram(p);
-    });
-  }
+  void Handover() { ScreenTest::Handover("2"); }
+  void RunProgram() { RunProgramUntilKeysEnd<Mirl26>("2"); }
   void ExpectMenu() {
     EXPECT_EQ(t.Row(5), "         РАСЧЕТ ПРИТОЧНЫХ СИСТЕМ") << t.Dump();
     EXPECT_EQ(t.Row(7), "  Расчет фильтров                                - 1");
