@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "menu/frame/program.h"
+#include "menu/frame/screen_test.h"
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/testing.h"
@@ -20,24 +21,13 @@ using platform::keys::KeyEsc;
 using platform::keys::KeyPgUp;
 using platform::testing::ProgramStarted;
 
-const char* kHandover = "c:\\mirl\\datafail\\mirl.dat";
+using frame::testing::kHandover;
 
-class Mirl22Test : public ::testing::Test {
+class Mirl22Test : public frame::testing::ScreenTest {
  public:
-  void Handover() { t.WriteFile(kHandover, " 0             0 \r\n 0             0 \r\n2\r\n"); }
-  void Lines(std::initializer_list<const char*> lines) {
-    for (const char* l : lines) t.keys.Line(l);
-  }
+  void Handover() { ScreenTest::Handover("2"); }
   // Runs the program until the scripted keys run out.
-  void Run() {
-    Handover();
-    try {
-      Mirl22 p;
-      frame::RunCalcProgram(p);
-      ADD_FAILURE() << "the program ended\n" << t.Dump();
-    } catch (const platform::testing::KeysExhausted&) {
-    }
-  }
+  void Run() { RunProgramUntilKeysEnd<Mirl22>("2"); }
   ProgramStarted RunToStart() {
     Handover();
     try {
@@ -49,7 +39,7 @@ class Mirl22Test : public ::testing::Test {
     ADD_FAILURE() << "no program was started\n" << t.Dump();
     return ProgramStarted("", "");
   }
-  bool ScreenHas(const std::string& utf8) const { return t.Dump().find(utf8) != std::string::npos; }
+  // The first row that holds the text, or 0.
   int RowOf(const std::string& utf8) const {
     for (int r = 1; r <= 25; ++r)
       if (t.Row(r).find(utf8) != std::string::npos) return r;
@@ -64,7 +54,6 @@ class Mirl22Test : public ::testing::Test {
     EXPECT_EQ(t.Row(17), "Выход - <Esc>");
     EXPECT_EQ(t.ColourAt(17, 1), 10);
   }
-  platform::testing::TestSystem t;
 };
 
 TEST_F(Mirl22Test, MenuIgnoresOtherKeys) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "menu/frame/program.h"
+#include "menu/frame/screen_test.h"
 #include "platform/keys.h"
 #include "platform/testing.h"
 #include "ventilation/mirl220/compact_jet.h"
@@ -125,22 +126,9 @@ TEST(CompactJet, ClampsTiltAndHeight) {
   EXPECT_EQ(fixed.tilt, 0);
 }
 
-class Mirl220Screens : public ::testing::Test {
+class Mirl220Screens : public frame::testing::ScreenTest {
  public:
-  void Run() {
-    t.WriteFile("c:\\mirl\\datafail\\mirl.dat", " 0             0 \r\n 0             0 \r\n2\r\n");
-    try {
-      Mirl220 p;
-      frame::RunCalcProgram(p);
-      ADD_FAILURE() << "the program ended\n" << t.Dump();
-    } catch (const platform::testing::KeysExhausted&) {
-    }
-  }
-  void Lines(std::initializer_list<const char*> lines) {
-    for (const char* l : lines) t.keys.Line(l);
-  }
-  bool ScreenHas(const std::string& utf8) const { return t.Dump().find(utf8) != std::string::npos; }
-  platform::testing::TestSystem t;
+  void Run() { RunProgramUntilKeysEnd<Mirl220>("2"); }
 };
 
 TEST_F(Mirl220Screens, MenuAndReturnToMirl22) {

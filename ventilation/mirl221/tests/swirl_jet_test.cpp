@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "menu/frame/program.h"
+#include "menu/frame/screen_test.h"
 #include "platform/keys.h"
 #include "platform/testing.h"
 #include "ventilation/mirl221/mirl221.h"
@@ -101,23 +102,10 @@ TEST(SwirlJet, ColdSupplyBendsAndWarns) {
   EXPECT_TRUE(CalculateSwirlJet(in).temperatureWarning);
 }
 
-class Mirl221Screens : public ::testing::Test {
+class Mirl221Screens : public frame::testing::ScreenTest {
  public:
-  void Handover() { t.WriteFile("c:\\mirl\\datafail\\mirl.dat", " 0             0 \r\n 0             0 \r\n2\r\n"); }
-  void Run() {
-    Handover();
-    try {
-      Mirl221 p;
-      frame::RunCalcProgram(p);
-      ADD_FAILURE() << "the program ended\n" << t.Dump();
-    } catch (const platform::testing::KeysExhausted&) {
-    }
-  }
-  void Lines(std::initializer_list<const char*> lines) {
-    for (const char* l : lines) t.keys.Line(l);
-  }
-  bool ScreenHas(const std::string& utf8) const { return t.Dump().find(utf8) != std::string::npos; }
-  platform::testing::TestSystem t;
+  void Handover() { ScreenTest::Handover("2"); }
+  void Run() { RunProgramUntilKeysEnd<Mirl221>("2"); }
 };
 
 TEST_F(Mirl221Screens, MenuAndReturnToMirl22) {
