@@ -32,6 +32,16 @@ inline std::string Joined(const std::vector<std::string>& lines) {
   return file;
 }
 
+// The lines of a file without their line ends and the blanks around them.
+inline std::vector<std::string> TrimmedLines(const std::string& file) {
+  std::vector<std::string> lines;
+  for (const std::string& line : LinesOf(file)) {
+    const size_t first = line.find_first_not_of(" \r\n");
+    lines.push_back(first == std::string::npos ? "" : line.substr(first, line.find_last_not_of(" \r\n") - first + 1));
+  }
+  return lines;
+}
+
 // The first line's whole number moved by delta, its leading blank kept.
 inline std::string CountMoved(const std::string& file, int delta) {
   std::vector<std::string> lines = LinesOf(file);

@@ -211,15 +211,6 @@ SubstanceRecord AsRead(SubstanceRecord r) {
   return r;
 }
 
-std::vector<std::string> TrimmedLines(const std::string& file) {
-  std::vector<std::string> lines;
-  for (std::string line : mutants::LinesOf(file)) {
-    const size_t first = line.find_first_not_of(" \r\n");
-    lines.push_back(first == std::string::npos ? "" : line.substr(first, line.find_last_not_of(" \r\n") - first + 1));
-  }
-  return lines;
-}
-
 TEST_F(FileTest, EveryTableSavedReadsBackTheSame) {
   t.InstallData("datafail/mirl151.dat");
   SubstanceTable table;
@@ -274,7 +265,7 @@ TEST_F(FileTest, DamagedFilesKeepWhatTheyHoldAndAreNotSavedOver) {
       WriteSubstanceFile(table);
       // Nothing of the file was left behind: it is written back line for
       // line, blanks around the items aside.
-      EXPECT_EQ(TrimmedLines(t.ReadFile(kPath)), TrimmedLines(m.bytes)) << m.what;
+      EXPECT_EQ(mutants::TrimmedLines(t.ReadFile(kPath)), mutants::TrimmedLines(m.bytes)) << m.what;
       SubstanceTable back;
       ReadSubstanceFile(back);
       ASSERT_EQ(back.Count(), table.Count()) << m.what;

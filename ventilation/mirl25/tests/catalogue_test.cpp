@@ -210,15 +210,6 @@ TEST(FanCatalogueFile, EveryCatalogueSavedReadsBackTheSame) {
   EXPECT_NE(bytes.find("\r\n\"Ц4-70, исп. 1\"\r\n"_cp), std::string::npos);
 }
 
-std::vector<std::string> TrimmedLines(const std::string& file) {
-  std::vector<std::string> lines;
-  for (const std::string& line : mutants::LinesOf(file)) {
-    const size_t first = line.find_first_not_of(" \r\n");
-    lines.push_back(first == std::string::npos ? "" : line.substr(first, line.find_last_not_of(" \r\n") - first + 1));
-  }
-  return lines;
-}
-
 // Every damaged copy of the shipped catalogue is either read whole and saved
 // back with every line, or refused with the catalogue in memory unchanged; the
 // fan menu then does not open, so its editor cannot save over the file.
@@ -239,7 +230,7 @@ TEST(FanCatalogueFile, DamagedFilesAreRefusedAndNeverSavedOver) {
       // Saved back with every line it held (a text with a comma now in
       // quotes), and read again the same.
       SaveFanCatalogue(c);
-      EXPECT_EQ(TrimmedLines(t.ReadFile(kPath)).size(), TrimmedLines(m.bytes).size()) << m.what;
+      EXPECT_EQ(mutants::TrimmedLines(t.ReadFile(kPath)).size(), mutants::TrimmedLines(m.bytes).size()) << m.what;
       FanCatalogue again;
       LoadFanCatalogue(again);
       ExpectSameFans(again, c, m.what);
