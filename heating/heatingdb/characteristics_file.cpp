@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "heating/heatingdb/file_items.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -82,7 +83,8 @@ std::string CharacteristicsLine(const CharacteristicsTable& table, int row) {
 CharacteristicsTable ReadCharacteristicsFile(std::string_view dosPath) {
   platform::SeqInput in(platform::DriveC(), dosPath);
   CharacteristicsTable t;
-  for (float& cell : t.cells) cell = static_cast<float>(in.ReadNumber());
+  for (float& cell : t.cells) cell = ReadCell(in);
+  ExpectEnd(in);
   in.Close();
   return t;
 }

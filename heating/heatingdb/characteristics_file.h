@@ -29,8 +29,9 @@ struct CharacteristicsTable {
 CharacteristicsTable BuiltInBuilding();
 
 // Reads 26 rows of five numbers. Raises 53 when the file is missing, 62 when
-// it ends early, 13 for an item that is not a number. Nothing is returned
-// unless the whole file was read.
+// it ends early, 13 for an item that is not a number (or too large for a
+// cell) or for items after the 130th. Nothing is returned unless the whole
+// file was read.
 CharacteristicsTable ReadCharacteristicsFile(std::string_view dosPath);
 // Writes the 26 lines (replacing the file atomically).
 void WriteCharacteristicsFile(std::string_view dosPath, const CharacteristicsTable& table);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "heating/heatingdb/file_items.h"
 #include "platform/console.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -47,10 +48,11 @@ void ResizeDisturbanceTable(DisturbanceTable& table, float period) {
 
 DisturbanceTable ReadDisturbanceFile(std::string_view dosPath) {
   platform::SeqInput in(platform::DriveC(), dosPath);
-  float period = static_cast<float>(in.ReadNumber());
+  const float period = ReadCell(in);
   DisturbanceTable t = NewDisturbanceTable(period);
   for (auto& row : t.rows)
-    for (float& cell : row) cell = static_cast<float>(in.ReadNumber());
+    for (float& cell : row) cell = ReadCell(in);
+  ExpectEnd(in);
   in.Close();
   return t;
 }

@@ -51,8 +51,9 @@ void ResizeDisturbanceTable(DisturbanceTable& table, float period);
 
 // Reads the file (a DOS path, relative to the current directory or absolute):
 // the period, then floor(N) + 1 rows of seven numbers. Raises 53 when it is
-// missing, 62 when it ends early, 13 for an item that is not a number or a bad
-// period. Nothing is returned unless the whole file was read.
+// missing, 62 when it ends early, 13 for an item that is not a number (or too
+// large for a cell), a bad period, or items after the last row. Nothing is
+// returned unless the whole file was read.
 DisturbanceTable ReadDisturbanceFile(std::string_view dosPath);
 // Writes the period and every row of the table (replacing the file atomically).
 void WriteDisturbanceFile(std::string_view dosPath, const DisturbanceTable& table);

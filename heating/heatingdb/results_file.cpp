@@ -1,7 +1,13 @@
 #include "heating/heatingdb/results_file.h"
 
+#include <cmath>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
+#include "platform/console.h"
+#include "platform/drive.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 
 namespace heatingdb {
@@ -55,6 +61,27 @@ void PutResultsRecord(platform::RandomFile& file, int record, const ResultsRecor
 
 ResultsRecord GetResultsRecord(platform::RandomFile& file, int record) {
   return DecodeResultsRecord(file.Get(record));
+}
+
+void CheckResultsFile(std::string_view dosPath) {
+  const platform::Drive& drive = platform::DriveC();
+  std::error_code failed;
+  const std::uintmax_t size = std::filesystem::file_size(drive.HostPath(dosPath), failed);
+  if (failed) return;  // a missing file is the caller's to report
+  if (size % kResultsRecordLength != 0) platform::Raise(platform::kErrBadData);
+  platform::RandomFile file(drive, dosPath, kResultsRecordLength);
+  const int count = file.RecordCount();
+  for (int n = 1; n <= count; ++n) {
+    const std::string bytes = file.Get(n);
+    for (int f = 1; f <= kResultsFields; ++f) {
+      const std::size_t at = static_cast<std::size_t>(ResultsFieldOffset(f));
+      const std::size_t width = static_cast<std::size_t>(ResultsFieldWidth(f));
+      if (!std::isfinite(platform::Cvs(std::string_view(bytes).substr(at, 4))) ||
+          bytes.find_first_not_of(' ', at + 4) < at + width)
+        platform::Raise(platform::kErrBadData);
+    }
+  }
+  file.Close();
 }
 
 }  // namespace heatingdb

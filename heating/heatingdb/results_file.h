@@ -61,4 +61,9 @@ ResultsRecord DecodeResultsRecord(std::string_view bytes);
 void PutResultsRecord(platform::RandomFile& file, int record, const ResultsRecord& r);
 ResultsRecord GetResultsRecord(platform::RandomFile& file, int record);
 
+// The bad-data error (13) unless the file at dosPath holds whole records
+// whose every field is a finite number followed by blanks: anything else was
+// not written by the simulation and would be shown as if it were results.
+void CheckResultsFile(std::string_view dosPath);
+
 }  // namespace heatingdb

@@ -52,6 +52,7 @@ void Mirl41::Analysis() {
   // Only a file that is there is analysed; the viewer's habit of creating a
   // missing one would analyse nothing.
   if (!platform::DriveC().Exists(resultsName)) platform::Raise(platform::kErrFileNotFound);
+  heatingdb::CheckResultsFile(resultsName);
   std::vector<heatingdb::ResultsRecord> records;
   {
     platform::RandomFile file(platform::DriveC(), resultsName, heatingdb::kResultsRecordLength);

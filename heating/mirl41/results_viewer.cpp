@@ -120,6 +120,8 @@ bool Mirl41::ChooseResultsFile() {
 
 void Mirl41::ResultsViewer() {
   if (!ChooseResultsFile()) return;
+  // A file the simulation did not write is not shown as results.
+  heatingdb::CheckResultsFile(resultsName);
   platform::RandomFile file(platform::DriveC(), resultsName, heatingdb::kResultsRecordLength);
   ResultsPages viewer(file, resultsName);
   viewer.Run();

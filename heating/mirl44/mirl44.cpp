@@ -55,9 +55,35 @@ void Mirl44::Exit() {
   }
 }
 
+bool Mirl44::FormTakes(const heatingdb::CharacteristicsTable& read) {
+  // The screens are built over the table itself, so the values read are put
+  // there for the check and the table is given back afterwards.
+  const heatingdb::CharacteristicsTable kept = table;
+  table = read;
+  bool takes = true;
+  const float* first = table.cells.data();
+  const float* last = first + table.cells.size();
+  for (char key : std::string_view("K1234567890"))
+    for (const EditedField& f : ScreenFor(key).fields)
+      if (f.cell >= first && f.cell < last && f.rule(*f.cell) == Verdict::AskAgain) takes = false;
+  table = kept;
+  return takes;
+}
+
 void Mirl44::LoadFile(const std::string& name) {
-  // The table is replaced only once the whole file has been read.
-  table = heatingdb::ReadCharacteristicsFile(name);
+  // The table is replaced only once the whole file has been read and every
+  // value in it is one the screens would take.
+  try {
+    const heatingdb::CharacteristicsTable read = heatingdb::ReadCharacteristicsFile(name);
+    if (!FormTakes(read)) platform::Raise(platform::kErrBadData);
+    table = read;
+  } catch (const platform::RunTimeError& e) {
+    // A missing file keeps its name as the dialog's default (a save makes
+    // it). A damaged one never names the table in memory, so that a save
+    // cannot put that table over it unless the user types its name again.
+    if (e.code != platform::kErrFileNotFound) fileName.clear();
+    throw;
+  }
   tableFilled_ = true;
   platform::PrintLn();
   frame::ContinuePrompt("Файл "_cp + name + " загружен! Для продолжения нажмите <Enter>."_cp);

@@ -41,6 +41,9 @@ class Mirl44 : public frame::CalcProgram {
  private:
   void DrawMenu();
   void LoadFile(const std::string& name);
+  // True when every value of a table read from a file is one its screen's
+  // field would take (the number of boilers, the time step, ...).
+  bool FormTakes(const heatingdb::CharacteristicsTable& read);
   void WriteFile();
   // The regulation choices of the screens.
   void Regulation(char key);

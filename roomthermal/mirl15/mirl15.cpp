@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/cp866.h"
+#include "platform/errors.h"
 #include "roomthermal/mirl15/screens.h"
 #include "roomthermal/mirl15/substance_file.h"
 #include "common/viewer/help_viewer.h"
@@ -24,7 +25,13 @@ void Mirl15::Load() {
   helpTitle.clear();
   platform::ChDir(kDataDirectory);
   frame::SetWorkDirectory(kDataDirectory);
-  ReadSubstanceFile(substances.table);
+  substances.fileDamaged = false;
+  try {
+    ReadSubstanceFile(substances.table);
+  } catch (const platform::RunTimeError& e) {
+    substances.fileDamaged = e.code == platform::kErrBadData || e.code == platform::kErrInputPastEnd;
+    throw;
+  }
 }
 
 void Mirl15::Main() {

@@ -106,18 +106,30 @@ std::string WaitForKey() {
   return key;
 }
 
-void AskToSave(const SubstanceTable& table) {
-  platform::PrintLn();
-  platform::PrintLn("Сохранить изменения? Да- <Enter> ; Нет- <Esc>."_cp);
+// Enter or Esc; every other key is ignored.
+bool EnterOrEsc() {
   for (;;) {
     const std::string key = WaitForKey();
-    if (key == platform::keys::KeyEsc) return;
-    if (key == platform::keys::KeyEnter) {
-      platform::ChDir(kDataDirectory);
-      WriteSubstanceFile(table);
-      return;
-    }
+    if (key == platform::keys::KeyEsc) return false;
+    if (key == platform::keys::KeyEnter) return true;
   }
+}
+
+void AskToSave(Substances& substances) {
+  platform::PrintLn();
+  platform::PrintLn("Сохранить изменения? Да- <Enter> ; Нет- <Esc>."_cp);
+  if (!EnterOrEsc()) return;
+  // A file that could not be read whole holds more than the table may: it is
+  // replaced only when the user says so once more.
+  if (substances.fileDamaged) {
+    platform::Color(12);
+    platform::PrintLn("Файл данных поврежден! Заменить его? Да- <Enter> ; Нет- <Esc>."_cp);
+    platform::Color(7);
+    if (!EnterOrEsc()) return;
+  }
+  platform::ChDir(kDataDirectory);
+  WriteSubstanceFile(substances.table);
+  substances.fileDamaged = false;
 }
 
 }  // namespace
@@ -168,7 +180,7 @@ void SubstanceEditor(Substances& substances) {
       platform::Cls();
     }
   }
-  AskToSave(table);
+  AskToSave(substances);
 }
 
 }  // namespace mirl15

@@ -1,7 +1,9 @@
 #include "roomthermal/mirl15/substance_file.h"
 
 #include <cmath>
+#include <algorithm>
 #include <deque>
+#include <optional>
 
 #include "platform/console.h"
 #include "platform/errors.h"
@@ -17,6 +19,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 class ItemReader {
  public:
   explicit ItemReader(platform::SeqInput& in) : in_(in) {}
+  // False once every item of the file has been read.
+  bool More() { return !pending_.empty() || !in_.Eof(); }
   std::string Next() {
     while (pending_.empty()) {
       std::vector<std::string> items = SplitItems(in_.ReadLine());  // 62 at the end
@@ -28,8 +32,8 @@ class ItemReader {
     return item;
   }
   // A line held several items. The table writes one text a line, so such a
-  // line comes from a name with a comma (written by hand or by an older
-  // program): every later field stands one place off.
+  // line comes from a name with an unquoted comma (written by hand or by an
+  // older program): every later field stands one place off.
   bool Split() const { return split_; }
 
  private:
@@ -38,10 +42,31 @@ class ItemReader {
   bool split_ = false;
 };
 
-int CountOf(const std::string& item) {
+// The count line's number, when it is a whole number the table can hold.
+std::optional<int> CountOf(const std::string& item) {
   std::optional<double> n = platform::ParseNumber(item);
-  if (!n || *n < 0 || *n > kMaxSubstances || *n != std::floor(*n)) platform::Raise(platform::kErrBadData);
+  if (!n || *n < 0 || *n > kMaxSubstances || *n != std::floor(*n)) return std::nullopt;
   return static_cast<int>(*n);
+}
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// A field as written. An empty field is an empty line, as always. A number
+// field keeps its leading blank (" 100.87") when it needs no quotes without
+// it: the blanks around an item are dropped on reading and mean nothing to
+// a number. Every other text is written so that the item rule gives it back
+// whole: quoted when it holds a comma, begins with a quote or with a blank.
+std::string FieldText(const std::string& field, bool number) {
+  if (field.empty()) return field;
+  if (number) {
+    const std::string bare = Trimmed(field);
+    if (!bare.empty() && platform::PrintItem(bare) == bare) return field;
+  }
+  return platform::PrintItem(field);
 }
 
 }  // namespace
@@ -77,39 +102,49 @@ std::vector<std::string> SplitItems(std::string_view line) {
 void ReadSubstanceFile(SubstanceTable& table, std::string_view dosPath) {
   platform::SeqInput in(platform::DriveC(), dosPath);
   ItemReader items(in);
-  const int count = CountOf(items.Next());
-  SubstanceTable read(count);
-  // Keeps the records before record r (those read completely and in their
-  // places); the message tells the file is damaged.
-  auto keepBefore = [&](int r) {
-    SubstanceTable complete(r - 1);
-    for (int k = 1; k < r; ++k) complete.SetRecord(k, read.Record(k));
-    table = complete;
-  };
-  for (int r = 1; r <= count; ++r) {
+  const std::optional<int> count = CountOf(items.Next());
+  // Every complete record of the file is read, whatever the count line says,
+  // so that a damaged file keeps what it holds in the table.
+  std::vector<SubstanceRecord> records;
+  bool split = false, shortRecord = false;
+  while (items.More() && static_cast<int>(records.size()) <= kMaxSubstances) {
     SubstanceRecord record;
-    try {
-      for (std::string& field : record) field = items.Next();
-    } catch (const platform::RunTimeError& e) {
-      if (e.code != platform::kErrInputPastEnd) throw;
-      keepBefore(r);
-      throw;
+    int got = 0;
+    bool blank = true;  // only empty items so far: blank lines at the end
+    for (std::string& field : record) {
+      if (!items.More()) break;
+      field = items.Next();
+      blank = blank && field.empty();
+      ++got;
     }
     if (items.Split()) {
-      keepBefore(r);
-      platform::Raise(platform::kErrBadData);
+      split = true;
+      break;
     }
-    read.SetRecord(r, record);
+    if (got < kFieldCount) {
+      shortRecord = !blank;
+      break;
+    }
+    records.push_back(record);
   }
   in.Close();
+  const bool whole = count && !split && !shortRecord && static_cast<int>(records.size()) == *count;
+  const int kept = std::min(static_cast<int>(records.size()), kMaxSubstances);
+  SubstanceTable read(kept);
+  for (int r = 1; r <= kept; ++r) read.SetRecord(r, records[r - 1]);
   table = read;
+  if (whole) return;
+  // A file that ends inside the records its count line promises is read past
+  // its end; anything else is damaged data. Both show the same message.
+  const bool ended = count && !split && static_cast<int>(records.size()) < *count;
+  platform::Raise(ended ? platform::kErrInputPastEnd : platform::kErrBadData);
 }
 
 void WriteSubstanceFile(const SubstanceTable& table, std::string_view dosPath) {
   platform::SeqOutput out(platform::DriveC(), dosPath);
   out.PrintLn(platform::StrNum(table.Count()));
   for (int r = 1; r <= table.Count(); ++r)
-    for (const std::string& field : table.Record(r)) out.PrintLn(field);
+    for (int f = 0; f < kFieldCount; ++f) out.PrintLn(FieldText(table.Record(r)[f], f != kName));
   out.Close();
 }
 

@@ -17,18 +17,20 @@ inline constexpr std::string_view kSubstanceFile = "mirl151.dat";
 // line is one empty item.
 std::vector<std::string> SplitItems(std::string_view line);
 
-// Reads the file (relative to the current directory) into table. The count
-// must be a whole number from 0 to kMaxSubstances (13 otherwise). A file that
-// ends before its count is reached leaves in table the records read
-// completely and raises 62. A line holding several items (a name with a
-// comma) puts every later field off its place: table keeps the records before
-// the one it belongs to, and 13 is raised. A missing file raises 53 and leaves
-// table as it was.
+// Reads the file (relative to the current directory) into table. A file
+// that holds exactly the records its count line gives replaces the table. A
+// damaged one (a count that is not a whole number from 0 to kMaxSubstances or
+// that disagrees with the records present, a file that ends inside a record,
+// a line of several items from a name with an unquoted comma) leaves in table
+// every complete record read in its place, and raises 62 when the file ends
+// before its count is reached, 13 otherwise. A missing file raises 53 and
+// leaves table as it was.
 void ReadSubstanceFile(SubstanceTable& table, std::string_view dosPath = kSubstanceFile);
 
 // Writes the table anew (the old file is replaced only when the whole new one
 // is written): the count as its number text, then the nine fields of records
-// 1..N, one a line, as they are held.
+// 1..N, one a line, as they are held; a text the reader would split or trim
+// (a comma, a leading quote or blank) is written in quotes.
 void WriteSubstanceFile(const SubstanceTable& table, std::string_view dosPath = kSubstanceFile);
 
 }  // namespace mirl15

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/files.h"
 #include "platform/numbers.h"
 
 namespace mirl15 {
@@ -50,7 +51,7 @@ Substance SubstanceOf(const SubstanceTable& table, int record) {
 }
 
 bool IsStorableName(std::string_view cp866Name) {
-  return cp866Name.find_first_of(",\"") == std::string_view::npos;
+  return platform::ItemReadsBack(cp866Name);
 }
 
 }  // namespace mirl15

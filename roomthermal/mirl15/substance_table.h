@@ -65,14 +65,18 @@ struct Substance {
 };
 Substance SubstanceOf(const SubstanceTable& table, int record);
 
-// A name the table file can hold: commas and double quotes would split it
-// into several items, so they are refused.
+// A name the table file can give back whole: one with a comma is written in
+// quotes, so only a name that needs quotes and holds a quote itself is
+// refused.
 bool IsStorableName(std::string_view cp866Name);
 
 // The clipboard of the picker and the table, kept for the program's run.
 struct Substances {
   SubstanceTable table;
   SubstanceRecord clipboard{};
+  // The table file could not be read whole at the start: the table holds
+  // only what was read of it, and a save asks before it replaces the file.
+  bool fileDamaged = false;
 };
 
 }  // namespace mirl15

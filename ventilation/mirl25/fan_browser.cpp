@@ -3,14 +3,23 @@
 #include "platform/cp866.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
+#include "platform/text_screen.h"
 #include "ventilation/mirl25/fan_screens.h"
 #include "ventilation/mirl25/screen_rows.h"
 
 namespace mirl25 {
 namespace {
 
+// A text shown from column col: cut at the screen's edge, so that a long one
+// never runs on over the rows below.
+std::string Fit(const std::string& text, int col) {
+  return text.substr(0, static_cast<std::size_t>(platform::TextScreen::kCols - col + 1));
+}
+
 void DrawFanPage(const FanCatalogue& catalogue, int k) {
   const Fan& fan = catalogue[k];
+  // Each text in the field that runs from where the page shows it.
+  const auto text = [&fan](FanText t, int col) { return Fit(fan.text[t], col); };
   platform::Cls();
   platform::Locate(4, 12);
   platform::Color(10);
@@ -19,13 +28,13 @@ void DrawFanPage(const FanCatalogue& catalogue, int k) {
   platform::Color(7);
   platform::Locate(6, 1);
   platform::PrintLn("Номер по порядку "_cp + platform::FreeFormat(k));
-  platform::PrintLn("Марка вентилятора: "_cp + fan.text[kBrand]);
+  platform::PrintLn("Марка вентилятора: "_cp + text(kBrand, 20));
   platform::Locate(8, 17);
-  platform::Print(fan.text[kCharacteristicText]);
+  platform::Print(text(kCharacteristicText, 17));
   platform::Locate(8, 1);
   platform::PrintLn("Характеристика:"_cp);
   platform::Locate(9, 13);
-  platform::Print(fan.text[kPurpose]);
+  platform::Print(text(kPurpose, 13));
   platform::Locate(9, 1);
   platform::PrintLn("Hазначение: "_cp);
   platform::Locate(10, 1);
@@ -33,14 +42,14 @@ void DrawFanPage(const FanCatalogue& catalogue, int k) {
   UsingLine("Создаваемый  напор,  #### - #### Па "_cp, {fan.col[kPressureFrom], fan.col[kPressureTo]});
   ValueLine("Число оборотов в минуту "_cp, fan.col[kNominalSpeed]);
   UsingLine("Диаметр рабочего колеса #.## Dном."_cp, {fan.col[kCatalogueDiameter]});
-  platform::PrintLn("Доступные размеры рабочего колеса: "_cp + fan.text[kImpellerSizes]);
+  platform::PrintLn("Доступные размеры рабочего колеса: "_cp + text(kImpellerSizes, 36));
   platform::PrintLn("─────────────────────────┬───────────────────────────────────────────────"_cp);
-  platform::PrintLn("Марка электродвигателя   │ "_cp + fan.text[kMotorBrand]);
-  platform::PrintLn("Mощность электр-ля, кВт  │ "_cp + fan.text[kMotorPower]);
-  platform::PrintLn("Паспортное число оборотов│ "_cp + fan.text[kMotorSpeed]);
-  platform::PrintLn("Вес вент-ра с электр., кг│ "_cp + fan.text[kMass]);
-  platform::PrintLn("Напряжение, V            │ "_cp + fan.text[kVoltage]);
-  platform::PrintLn("Размеры вентилятора, (H*L*B)мм. "_cp + fan.text[kDimensions]);
+  platform::PrintLn("Марка электродвигателя   │ "_cp + text(kMotorBrand, 28));
+  platform::PrintLn("Mощность электр-ля, кВт  │ "_cp + text(kMotorPower, 28));
+  platform::PrintLn("Паспортное число оборотов│ "_cp + text(kMotorSpeed, 28));
+  platform::PrintLn("Вес вент-ра с электр., кг│ "_cp + text(kMass, 28));
+  platform::PrintLn("Напряжение, V            │ "_cp + text(kVoltage, 28));
+  platform::PrintLn("Размеры вентилятора, (H*L*B)мм. "_cp + text(kDimensions, 33));
   platform::Color(10);
   platform::PrintLn();
   platform::PrintLn("Esc - выход; стрелки - вверх,вниз на 1 номер; PgUp,PgDn - то же на 10 номеров"_cp);

@@ -1,6 +1,8 @@
 #include "ventilation/mirl25/fan_catalogue.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "platform/arith.h"
 #include "platform/console.h"
@@ -17,6 +19,28 @@ std::string Trimmed(const std::string& line) {
   std::size_t end = line.find_last_not_of(' ');
   return line.substr(begin, end - begin + 1);
 }
+
+// A number line: a number and nothing else (an empty line is 0); anything
+// else, or a number no single-precision column holds, is damaged data.
+float NumberLine(const std::string& line) {
+  const std::optional<double> v = platform::ParseNumber(line);
+  if (!v || !(std::fabs(*v) <= std::numeric_limits<float>::max())) platform::Raise(platform::kErrBadData);
+  return platform::Store(*v);
+}
+
+// A text line: a quoted text runs to the next quote, as the item rule reads
+// it; any other line is the text whole, commas included (earlier builds
+// wrote texts with commas unquoted), without the blanks around it.
+std::string TextLine(const std::string& line) {
+  const std::string text = Trimmed(line);
+  if (text.empty() || text[0] != '"') return text;
+  const std::size_t close = text.find('"', 1);
+  return text.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+}
+
+// A text as written: an empty text is an empty line as always; any other is
+// written so that TextLine gives it back (in quotes when it needs them).
+std::string TextItem(const std::string& text) { return text.empty() ? text : platform::PrintItem(text); }
 
 }  // namespace
 
@@ -35,15 +59,18 @@ FanCatalogue& Catalogue() {
 
 void LoadFanCatalogue(FanCatalogue& catalogue, std::string_view path) {
   platform::SeqInput in(platform::DriveC(), path);
-  const double count = platform::LeadingNumber(in.ReadLine());
-  if (count < 0 || count != std::floor(count) || count > 32767) platform::Raise(platform::kErrBadData);
-  const int n = static_cast<int>(count);
+  const std::optional<double> count = platform::ParseNumber(in.ReadLine());
+  if (!count || *count < 0 || *count != std::floor(*count) || *count > 32767) platform::Raise(platform::kErrBadData);
+  const int n = static_cast<int>(*count);
   std::vector<Fan> read(n + 1);
   for (int j = 1; j <= n; ++j) {
-    for (int c = 0; c < kStoredColumns; ++c)
-      read[j].col[c] = platform::Store(platform::LeadingNumber(in.ReadLine()));
-    for (int t = 1; t <= kTexts; ++t) read[j].text[t] = Trimmed(in.ReadLine());
+    for (int c = 0; c < kStoredColumns; ++c) read[j].col[c] = NumberLine(in.ReadLine());
+    for (int t = 1; t <= kTexts; ++t) read[j].text[t] = TextLine(in.ReadLine());
   }
+  // More than the count announces: the count is wrong, and a save would cut
+  // the fans behind it.
+  while (!in.Eof())
+    if (!Trimmed(in.ReadLine()).empty()) platform::Raise(platform::kErrBadData);
   in.Close();
   if (static_cast<int>(catalogue.fans.size()) < n + 1) catalogue.fans.resize(n + 1);
   // Fan 0 is the empty row again, so edits made to it and not saved are gone
@@ -67,7 +94,7 @@ void SaveFanCatalogue(FanCatalogue& catalogue, std::string_view path) {
   for (int j = 1; j <= catalogue.N; ++j) {
     const Fan& fan = catalogue[j];
     for (int c = 0; c < kStoredColumns; ++c) out.PrintLn(platform::StrNum(fan.col[c]));
-    for (int t = 1; t <= kTexts; ++t) out.PrintLn(fan.text[t]);
+    for (int t = 1; t <= kTexts; ++t) out.PrintLn(TextItem(fan.text[t]));
   }
   out.Close();
 }

@@ -67,13 +67,15 @@ inline constexpr std::string_view kCatalogueFile = "mirlilor.dat";
 // LoadFanCatalogue: reads the file of the current directory into a table of
 // its own first; only a file read whole replaces columns 0 to 20 and the
 // texts of the catalogue and empties those of fan 0 (the working columns
-// stay). Each line is one item:
-// a number line gives its leading number; a text line is kept whole (leading
-// and trailing blanks dropped), commas included. A missing file raises 53, a
-// short one 62, a fan count that is not a whole number from 0 up 13.
+// stay). Each line is one item: a number line holds a number; a text line is
+// a quoted text, or the line whole (blanks around it dropped), commas
+// included. A missing file raises 53, a short one 62; a fan count that is
+// not a whole number from 0 up, a number line that holds no number, or more
+// lines than the count announces raise 13. A refused file changes nothing.
 void LoadFanCatalogue(FanCatalogue& catalogue, std::string_view path = kCatalogueFile);
 
-// SaveFanCatalogue: replaces the file (atomically) with N and fans 1 to N.
+// SaveFanCatalogue: replaces the file (atomically) with N and fans 1 to N; a
+// text with a comma, a leading quote or blanks around it is written quoted.
 // An empty catalogue whose fan 0 has been filled in is saved as fan 1, and
 // becomes fan 1 in memory too.
 void SaveFanCatalogue(FanCatalogue& catalogue, std::string_view path = kCatalogueFile);

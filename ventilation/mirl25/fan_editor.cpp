@@ -5,6 +5,7 @@
 #include "menu/frame/input.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
+#include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
 #include "ventilation/mirl25/fan_screens.h"
@@ -63,7 +64,9 @@ void EditGeneralData(FanCatalogue& catalogue, int& k) {
     }
     const std::string line = frame::ReadTextField(f.row, f.col);
     if (line == "q" || line == "Q") break;
-    if (!line.empty()) fan.text[f.index] = line;
+    // A text no line of the file could give back (quotes around quotes) is
+    // not taken: the old one stays.
+    if (!line.empty() && platform::ItemReadsBack(line)) fan.text[f.index] = line;
   }
   platform::Color(7);
 }

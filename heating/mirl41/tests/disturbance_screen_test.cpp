@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/keys.h"
 #include "platform/testing.h"
+#include "tests/file_mutants.h"
 
 namespace mirl41 {
 namespace {
@@ -264,6 +265,57 @@ TEST_F(Mirl41Disturbances, APeriodChangeThroughTheTemporaryFileKeepsEveryValue) 
   for (int h = 0; h <= 12; ++h)
     for (int c = 1; c <= 7; ++c) EXPECT_EQ(saved(h, c), before(h, c)) << h << "," << c;
   EXPECT_FALSE(Exists("mirl.tmp"));
+}
+
+}  // namespace
+}  // namespace mirl41
+
+namespace mirl41 {
+namespace {
+
+// Every damaged copy of the shipped disturbances is either loaded and saved
+// back the same, or refused with the table and its name as they were, and a
+// save then goes to that name, never over the damaged file.
+TEST_F(Mirl41Disturbances, DamagedFilesAreRefusedAndNeverSavedOver) {
+  t.InstallData("savers/zima23.dt1");
+  const std::string shipped = File("zima23.dt1");
+  int refused = 0;
+  for (const mutants::Mutant& m : mutants::MutantsOf(shipped, true)) {
+    Put("zima23.dt1", m.bytes);
+    p.table = heatingdb::NewDisturbanceTable(24);
+    FillNumbered();
+    p.disturbanceName = "zima.dt1";
+    const heatingdb::DisturbanceTable before = p.table;
+    t.keys.Line("zima23");
+    int code = 0;
+    try {
+      p.LoadDisturbances();
+    } catch (const KeysExhausted&) {
+      // Loaded: the program waits at its "загружен" line.
+    } catch (const platform::RunTimeError& e) {
+      code = e.code;
+    }
+    if (code == 0) {
+      EXPECT_EQ(p.disturbanceName, "zima23.dt1") << m.what;
+      const heatingdb::DisturbanceTable loaded = p.table;
+      t.keys.Key(keys::KeyEnter).Line("");
+      p.SaveDialog();
+      const heatingdb::DisturbanceTable back = heatingdb::ReadDisturbanceFile("zima23.dt1");
+      ASSERT_EQ(back.LastHour(), loaded.LastHour()) << m.what;
+      for (int h = 0; h <= back.LastHour(); ++h)
+        for (int c = 1; c <= 7; ++c)
+          EXPECT_NEAR(back(h, c), loaded(h, c), 1e-6 * std::fabs(loaded(h, c))) << m.what << " " << h << "," << c;
+      continue;
+    }
+    ++refused;
+    ASSERT_TRUE(code == platform::kErrBadData || code == platform::kErrInputPastEnd) << m.what << " " << code;
+    EXPECT_EQ(p.disturbanceName, "zima.dt1") << m.what;
+    EXPECT_EQ(p.table.rows, before.rows) << m.what;
+    t.keys.Key(keys::KeyEnter).Line("");
+    p.SaveDialog();
+    EXPECT_EQ(File("zima23.dt1"), m.bytes) << m.what;
+  }
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/testing.h"
+#include "tests/file_mutants.h"
 
 namespace mirl44 {
 namespace {
@@ -333,6 +334,84 @@ TEST(Mirl44, LoadsTheShippedBuilding) {
   EXPECT_TRUE(RunToEnd(p).keysRanOut);
   EXPECT_EQ(t.Row(5), "ХАРАКТЕРИСТИКИ ЭЛЕМЕНТОВ СИСТЕМЫ ТЕПЛОСНАБЖЕНИЯ ЗДАНИЯ");
   EXPECT_EQ(p.table(9, 2), 436.5f);
+}
+
+}  // namespace
+}  // namespace mirl44
+
+namespace mirl44 {
+namespace {
+
+// Load the default file, leave whatever follows with Enter, then save with
+// Enter at the menu and at the save question.
+void LoadAndSave(TestSystem& t) {
+  t.keys.Line("").Line("").Key(keys::KeyEnter).Key(keys::KeyEnter).Line("");
+}
+
+// Every damaged copy of the shipped building is either loaded and saved back
+// the same, or refused: it never names the table, the built-in building is
+// put in, and the save cannot go over the file.
+TEST(Mirl44, DamagedFilesAreRefusedAndNeverSavedOver) {
+  TestSystem t;
+  t.InstallData("savers/zdanie.dt2");
+  const std::string shipped = t.ReadFile(Saver("zdanie.dt2"));
+  int refused = 0;
+  for (const mutants::Mutant& m : mutants::MutantsOf(shipped, false)) {
+    t.WriteFile(Saver("zdanie.dt2"), m.bytes);
+    frame::WriteHandover("zdanie.dt2");
+    LoadAndSave(t);
+    Mirl44 p;
+    EXPECT_TRUE(RunToEnd(p).keysRanOut) << m.what;
+    if (p.fileName == "zdanie.dt2") {
+      const heatingdb::CharacteristicsTable saved = heatingdb::ReadCharacteristicsFile("zdanie.dt2");
+      for (int r = 0; r < 26; ++r)
+        for (int c = 1; c <= 5; ++c)
+          EXPECT_NEAR(saved(r, c), p.table(r, c), 1e-6 * std::fabs(p.table(r, c))) << m.what << " " << r << "," << c;
+      continue;
+    }
+    ++refused;
+    EXPECT_EQ(p.fileName, "") << m.what;
+    heatingdb::CharacteristicsTable builtIn = heatingdb::BuiltInBuilding();
+    builtIn(10, 2) = p.table(10, 2);  // the menu computes this coefficient anew
+    EXPECT_EQ(p.table.cells, builtIn.cells) << m.what;
+    EXPECT_EQ(t.ReadFile(Saver("zdanie.dt2")), m.bytes) << m.what;
+  }
+  EXPECT_GT(refused, 0);
+}
+
+TEST(Mirl44, AFileWithValuesTheScreensRefuseIsNotLoaded) {
+  struct Case {
+    int row, column;
+    float value;
+    bool loads;
+  } cases[] = {
+      {18, 1, 12, false},   // twelve boilers: the boiler screen selects nine
+      {13, 4, 7, false},    // a time step that does not meet the hours
+      {7, 2, 1.5f, false},  // a part of a node
+      {8, 4, 9, false},     // a window passing more heat than its inner surface takes (8)
+      {18, 1, 0, true},     // 0 is what a field keeps, not a value it refuses
+      {18, 1, 9, true},
+  };
+  for (const Case& c : cases) {
+    TestSystem t;
+    platform::ChDir("c:\\mirl\\savers");
+    heatingdb::CharacteristicsTable building = heatingdb::BuiltInBuilding();
+    building(c.row, c.column) = c.value;
+    heatingdb::WriteCharacteristicsFile("dom.dt2", building);
+    frame::WriteHandover("dom.dt2");
+    t.keys.Line("");
+    Mirl44 p;
+    EXPECT_TRUE(RunToEnd(p).keysRanOut);
+    const std::string where = std::to_string(c.row) + "," + std::to_string(c.column);
+    if (c.loads) {
+      EXPECT_EQ(p.fileName, "dom.dt2") << where;
+      EXPECT_EQ(p.table(c.row, c.column), c.value) << where;
+    } else {
+      EXPECT_NE(t.Dump().find("Ошибка в файле данных! Для продолжения нажмите Enter."), std::string::npos)
+          << where << t.Dump();
+      EXPECT_EQ(p.fileName, "") << where;
+    }
+  }
 }
 
 }  // namespace

@@ -116,6 +116,41 @@ TEST_F(ProgramTest, DamagedTableKeepsTheCompleteRecords) {
   EXPECT_EQ(t.Row(7).rfind("  1│A ", 0), 0u) << t.Row(7);
 }
 
+TEST_F(ProgramTest, NameWithACommaSurvivesASaveAndTheNextStart) {
+  const std::string fields = "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n";
+  t.WriteFile(kTable, " 3\r\nA" + fields + "\"Ацетон, тех.\""_cp + fields + "C" + fields);
+  t.keys.Key("b").Key(KeyEsc).Key(KeyEnter);
+  RunProgram();
+  ExpectMenu();
+  EXPECT_EQ(t.ReadFile(kTable), " 3\r\nA" + fields + "\"Ацетон, тех.\""_cp + fields + "C" + fields);
+  t.keys.Key("b").Key(platform::keys::KeyEnd);
+  RunProgram();
+  EXPECT_EQ(t.Row(3), "Всего записей  3") << t.Dump();
+  EXPECT_EQ(t.Row(7).rfind("  3│C ", 0), 0u) << t.Row(7);
+}
+
+TEST_F(ProgramTest, DamagedTableIsReplacedOnlyWhenTheUserSaysSo) {
+  const std::string fields = "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n";
+  const std::string damaged = " 99999\r\nA" + fields + "B" + fields;
+  t.WriteFile(kTable, damaged);
+  // The message, the two records kept; the save asks again, and Esc leaves
+  // the file as it was.
+  t.keys.Key(KeyEnter).Key("b").Key(KeyEsc).Key(KeyEnter);
+  RunProgram();
+  EXPECT_EQ(t.Row(3), "Всего записей  2") << t.Dump();
+  EXPECT_EQ(t.Row(15), "Файл данных поврежден! Заменить его? Да- <Enter> ; Нет- <Esc>.") << t.Dump();
+  EXPECT_EQ(t.ColourAt(15, 1), 12);
+  t.keys.Key(KeyEnter).Key("b").Key(KeyEsc).Key(KeyEnter).Key(KeyEsc);
+  RunProgram();
+  ExpectMenu();
+  EXPECT_EQ(t.ReadFile(kTable), damaged);
+  // Enter there writes the records the table holds.
+  t.keys.Key(KeyEnter).Key("b").Key(KeyEsc).Key(KeyEnter).Key(KeyEnter);
+  RunProgram();
+  ExpectMenu();
+  EXPECT_EQ(t.ReadFile(kTable), " 2\r\nA" + fields + "B" + fields);
+}
+
 TEST_F(ProgramTest, MissingHelpFileResumesOnTheWholeScreen) {
   std::filesystem::remove(t.Host("c:\\mirl\\helps\\help14.txt"));
   t.keys.Key("4");

@@ -6,7 +6,12 @@
 #include "platform/cp866.h"
 #include "platform/errors.h"
 #include "platform/testing.h"
+#include "platform/keys.h"
+#include "platform/numbers.h"
+#include "roomthermal/mirl15/mirl15.h"
+#include "roomthermal/mirl15/screens.h"
 #include "roomthermal/mirl15/substance_file.h"
+#include "tests/file_mutants.h"
 
 namespace mirl15 {
 namespace {
@@ -79,10 +84,12 @@ TEST(SubstanceTable, NumbersAreTextsWithTheirLeadingNumber) {
   EXPECT_EQ(t.Record(1)[kFieldR], " 2256000");
 }
 
-TEST(SubstanceTable, NamesWithCommasOrQuotesCannotBeStored) {
+TEST(SubstanceTable, OnlyNamesNoItemCanHoldAreRefused) {
   EXPECT_TRUE(IsStorableName("Спирт этиловый"_cp));
-  EXPECT_FALSE(IsStorableName("1,2-дихлорэтан"_cp));
-  EXPECT_FALSE(IsStorableName("\"Р-4\""));
+  EXPECT_TRUE(IsStorableName("1,2-дихлорэтан"_cp));  // written in quotes
+  EXPECT_TRUE(IsStorableName("Растворитель \"Р-4\""_cp));
+  EXPECT_FALSE(IsStorableName("\"Р-4\""));            // would need quotes around quotes
+  EXPECT_FALSE(IsStorableName("Р-4, \"Б\""_cp));
 }
 
 class FileTest : public ::testing::Test {
@@ -139,12 +146,17 @@ TEST_F(FileTest, NameWithACommaStopsTheReadAtItsRecord) {
   EXPECT_EQ(table.Record(2)[kFieldK], "1");
 }
 
-TEST_F(FileTest, CountMustBeAWholeNumberInRange) {
-  for (const char* count : {"abc", "-1", "2.5", "1000"}) {
-    t.WriteFile(kPath, std::string(count) + "\r\n");
+TEST_F(FileTest, BadCountLineKeepsTheCompleteRecordsLikeAShortFile) {
+  const std::string records = "A\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\nB\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n";
+  // Not a whole number in range, or one that disagrees with the two records.
+  for (const char* count : {"abc", " -5", " 2.5", " 99999", " 1", " 3"}) {
+    t.WriteFile(kPath, std::string(count) + "\r\n" + records);
     SubstanceTable table(1);
-    EXPECT_EQ(ErrorOf([&] { ReadSubstanceFile(table); }), platform::kErrBadData) << count;
-    EXPECT_EQ(table.Count(), 1);
+    const int error = ErrorOf([&] { ReadSubstanceFile(table); });
+    EXPECT_EQ(error, std::string(count) == " 3" ? platform::kErrInputPastEnd : platform::kErrBadData) << count;
+    ASSERT_EQ(table.Count(), 2) << count;
+    EXPECT_EQ(table.Name(2), "B");
+    EXPECT_EQ(table.Record(2)[kFieldN], "8");
   }
   t.WriteFile(kPath, " 0\r\n");
   SubstanceTable table(1);
@@ -180,6 +192,100 @@ TEST_F(FileTest, ShippedTableReadsAndSavesBackUnchanged) {
   ReadSubstanceFile(again);
   ASSERT_EQ(again.Count(), table.Count());
   for (int r = 1; r <= table.Count(); ++r) EXPECT_EQ(again.Record(r), table.Record(r)) << r;
+}
+
+}  // namespace
+}  // namespace mirl15
+
+namespace mirl15 {
+namespace {
+
+// Records as the reader gives them back: names whole, number fields without
+// the blanks around them (which the item rule drops).
+SubstanceRecord AsRead(SubstanceRecord r) {
+  for (int f = 1; f < kFieldCount; ++f) {
+    std::string& v = r[f];
+    const size_t first = v.find_first_not_of(' ');
+    v = first == std::string::npos ? std::string() : v.substr(first, v.find_last_not_of(' ') - first + 1);
+  }
+  return r;
+}
+
+TEST_F(FileTest, EveryTableSavedReadsBackTheSame) {
+  t.InstallData("datafail/mirl151.dat");
+  SubstanceTable table;
+  ReadSubstanceFile(table);
+  // Generated records: commas, quotes inside, blanks that matter, Cyrillic,
+  // long texts, extreme numbers and number fields holding other texts.
+  const SubstanceRecord generated[] = {
+      {"Ацетон, тех."_cp, " 237.52", " 3.4E+38", "-1.175494E-38", " 0", " 9999999", " 1E-07", "1,87", " 5.5"},
+      {"  отступ и хвост  "_cp, "12abc", "x\"", "", "нет"_cp, "a\"b", "-0", " .5", ""},
+      {"Растворитель \"Р-4\" для лаков и эмалей ПФ-115 и ГФ-021"_cp, ",", ",,", "", "", "", "", "", ""},
+      {"\"", "", "", "", "", "", "", "", ""},
+      {"", "", "", "", "", "", "", "", ""},
+  };
+  const int shipped = table.Count();
+  for (const SubstanceRecord& r : generated)
+    if (IsStorableName(r[kName])) table.Insert(table.Count() + 1, r);
+  ASSERT_EQ(table.Count(), shipped + 4);  // the one name no file can hold is left out
+  WriteSubstanceFile(table);
+  SubstanceTable back;
+  ReadSubstanceFile(back);
+  ASSERT_EQ(back.Count(), table.Count());
+  for (int r = 1; r <= table.Count(); ++r) EXPECT_EQ(back.Record(r), AsRead(table.Record(r))) << r;
+  // Records that need no quotes keep their bytes: the shipped records are
+  // written line for line as the file holds them, blanks aside.
+  const std::string written = t.ReadFile(kPath);
+  EXPECT_NE(written.find("\r\n\"Ацетон, тех.\"\r\n 237.52\r\n"_cp), std::string::npos);
+  EXPECT_EQ(written.find(platform::StrNum(shipped + 4) + "\r\n"), 0u);
+  EXPECT_NE(written.find("\r\n\"  отступ и хвост  \"\r\n12abc\r\nx\"\r\n"_cp), std::string::npos);
+}
+
+// Every damaged copy of the shipped table is either read whole and saved back
+// the same, or reported with the complete records before the damage kept, and
+// the editor's save then leaves the file as it is unless the user says so.
+TEST_F(FileTest, DamagedFilesKeepWhatTheyHoldAndAreNotSavedOver) {
+  t.InstallData("datafail/mirl151.dat");
+  const std::string shipped = t.ReadFile(kPath);
+  SubstanceTable original;
+  ReadSubstanceFile(original);
+  int refused = 0;
+  for (const mutants::Mutant& m : mutants::MutantsOf(shipped, true)) {
+    t.WriteFile(kPath, m.bytes);
+    Mirl15 program;
+    int error = 0;
+    try {
+      program.Load();
+    } catch (const platform::RunTimeError& e) {
+      error = e.code;
+    }
+    const SubstanceTable& table = program.substances.table;
+    if (error == 0) {
+      EXPECT_FALSE(program.substances.fileDamaged) << m.what;
+      WriteSubstanceFile(table);
+      // Nothing of the file was left behind: it is written back line for
+      // line, blanks around the items aside.
+      EXPECT_EQ(mutants::TrimmedLines(t.ReadFile(kPath)), mutants::TrimmedLines(m.bytes)) << m.what;
+      SubstanceTable back;
+      ReadSubstanceFile(back);
+      ASSERT_EQ(back.Count(), table.Count()) << m.what;
+      for (int r = 1; r <= table.Count(); ++r) EXPECT_EQ(back.Record(r), table.Record(r)) << m.what;
+      continue;
+    }
+    ++refused;
+    ASSERT_TRUE(error == platform::kErrBadData || error == platform::kErrInputPastEnd) << m.what << " " << error;
+    EXPECT_TRUE(program.substances.fileDamaged) << m.what;
+    // Line 0 is the count; record r stands on lines 9r - 8 to 9r.
+    const int untouched = static_cast<int>((mutants::FirstChangedLine(shipped, m.bytes) + 8) / 9) - 1;
+    const int whole = std::min(std::max(untouched, 0), original.Count());
+    ASSERT_GE(table.Count(), whole) << m.what;
+    for (int r = 1; r <= whole; ++r) EXPECT_EQ(table.Record(r), original.Record(r)) << m.what << " record " << r;
+    // Esc in the editor, Enter to save, Esc to the question about the damaged file.
+    t.keys.Key(platform::keys::KeyEsc).Key(platform::keys::KeyEnter).Key(platform::keys::KeyEsc);
+    SubstanceEditor(program.substances);
+    EXPECT_EQ(t.ReadFile(kPath), m.bytes) << m.what;
+  }
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace

@@ -149,18 +149,19 @@ TEST_F(EditorTest, FormReplacesTheNameAndRewritesTheNumbers) {
   EXPECT_EQ(t.Row(13), "Коэффициент апроксимационного уравнения F  .0247");
   EXPECT_EQ(t.Row(20), "Показатель степени для пересчета коэф. молек. диф. (md)  0");
 
-  // A comma is refused; the name is then typed anew, F replaced, a 0 for K
-  // refused, the rest kept.
-  t.keys.Key(KeyDown).Key(KeyEnter).Line("Ртуть, пары").Line("Ртуть металлическая").Line("0.025").Line("0");
+  // A name no file item can hold (quotes around quotes) is refused; the name
+  // is then typed anew, a comma in it taken, F replaced, a 0 for K refused,
+  // the rest kept.
+  t.keys.Key(KeyDown).Key(KeyEnter).Line("\"Ртуть\"").Line("Ртуть, пары").Line("0.025").Line("0");
   Keep(6);
   Edit();
   const SubstanceTable& table = substances.table;
-  EXPECT_EQ(table.Name(2), "Ртуть металлическая"_cp);
+  EXPECT_EQ(table.Name(2), "Ртуть, пары"_cp);
   EXPECT_EQ(table.Record(2)[kFieldF], " .025");
   EXPECT_EQ(table.Record(2)[kFieldK], " 115.16");   // rewritten in the number text
   EXPECT_EQ(table.Record(2)[kFieldMd], " 0");
   EXPECT_EQ(t.Row(3), "Всего записей  25");
-  EXPECT_TRUE(StartsWith(t.Row(7), "  2│Ртуть металлическая         │ F=   0.0250   │ 200.6│")) << t.Row(7);
+  EXPECT_TRUE(StartsWith(t.Row(7), "  2│Ртуть, пары                 │ F=   0.0250   │ 200.6│")) << t.Row(7);
 }
 
 TEST_F(EditorTest, EmptyNameKeepsTheOldOne) {

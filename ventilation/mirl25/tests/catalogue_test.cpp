@@ -10,7 +10,11 @@
 #include "platform/cp866.h"
 #include "platform/errors.h"
 #include "platform/testing.h"
+#include "platform/files.h"
+#include "platform/keys.h"
+#include "tests/file_mutants.h"
 #include "ventilation/mirl25/fan_catalogue.h"
+#include "ventilation/mirl25/screens.h"
 #include "common/network/three_point_fit.h"
 
 namespace mirl25 {
@@ -153,6 +157,94 @@ TEST(FanCatalogueFile, FilesThatDoNotFit) {
   EXPECT_EQ(c[101].col[0], 101);
   SaveFanCatalogue(c, kPath);
   EXPECT_EQ(t.ReadFile(kPath), big);
+}
+
+}  // namespace
+}  // namespace mirl25
+
+namespace mirl25 {
+namespace {
+
+void ExpectSameFans(const FanCatalogue& a, const FanCatalogue& b, const std::string& what) {
+  ASSERT_EQ(a.N, b.N) << what;
+  for (int j = 1; j <= a.N; ++j) {
+    // Columns within the seven digits of the free format, texts exactly.
+    for (int col = 0; col < kStoredColumns; ++col)
+      EXPECT_NEAR(a[j].col[col], b[j].col[col], 1e-6 * std::fabs(b[j].col[col])) << what << " fan " << j << " column " << col;
+    for (int tx = 1; tx <= kTexts; ++tx) EXPECT_EQ(a[j].text[tx], b[j].text[tx]) << what << " fan " << j << " text " << tx;
+  }
+}
+
+TEST(FanCatalogueFile, EveryCatalogueSavedReadsBackTheSame) {
+  platform::testing::TestSystem t;
+  t.InstallData("datafail/mirlilor.dat");
+  FanCatalogue c;
+  LoadFanCatalogue(c, kPath);
+  const int shipped = c.N;
+  // Generated fans: commas, quotes, blanks that matter, Cyrillic, long
+  // texts and extreme numbers.
+  const std::string texts[] = {
+      "Ц4-70, исп. 1"_cp, "\"Ц4-70\" исп. 1"_cp, "  с отступом"_cp, "хвост  "_cp, ",",
+      "Р-4 \"Б\"", std::string(200, '\xA0'), "a,b,\"c\"", "", "пять, шесть, семь"_cp,
+  };
+  const float numbers[] = {3.402823e38f, -3.402823e38f, 1.175494e-38f, -1e-30f, 0.f, 1e7f, 1234567.f, -.5f, 1e-4f, 2820.f};
+  for (int k = 0; k < 3; ++k) {
+    Fan fan;
+    for (int col = 0; col < kStoredColumns; ++col) fan.col[col] = numbers[(col + k) % 10];
+    for (int tx = 1; tx <= kTexts; ++tx) {
+      const std::string& text = texts[(tx + k) % 10];
+      fan.text[tx] = platform::ItemReadsBack(text) ? text : "x";  // the editor takes no other
+    }
+    c.N += 1;
+    c.fans.resize(std::max<size_t>(c.fans.size(), c.N + 1));
+    c[c.N] = fan;
+  }
+  SaveFanCatalogue(c, kPath);
+  FanCatalogue back;
+  LoadFanCatalogue(back, kPath);
+  ExpectSameFans(back, c, "saved");
+  EXPECT_EQ(back.N, shipped + 3);
+  // A text that needs no quotes is written as it stands; one that does, in quotes.
+  const std::string bytes = t.ReadFile(kPath);
+  EXPECT_NE(bytes.find("\r\nР-4 \"Б\"\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\n\"Ц4-70, исп. 1\"\r\n"_cp), std::string::npos);
+}
+
+// Every damaged copy of the shipped catalogue is either read whole and saved
+// back with every line, or refused with the catalogue in memory unchanged; the
+// fan menu then does not open, so its editor cannot save over the file.
+TEST(FanCatalogueFile, DamagedFilesAreRefusedAndNeverSavedOver) {
+  platform::testing::TestSystem t;
+  t.InstallData("datafail/mirlilor.dat");
+  const std::string shipped = t.ReadFile(kPath);
+  FanCatalogue original;
+  LoadFanCatalogue(original, kPath);
+  platform::ChDir("c:\\mirl\\datafail");
+  int refused = 0;
+  for (const mutants::Mutant& m : mutants::MutantsOf(shipped, true)) {
+    t.WriteFile(kPath, m.bytes);
+    FanCatalogue& c = Catalogue();
+    c = original;
+    const int code = RaisedCode([&] { LoadFanCatalogue(c); });
+    if (code == 0) {
+      // Saved back with every line it held (a text with a comma now in
+      // quotes), and read again the same.
+      SaveFanCatalogue(c);
+      EXPECT_EQ(mutants::TrimmedLines(t.ReadFile(kPath)).size(), mutants::TrimmedLines(m.bytes).size()) << m.what;
+      FanCatalogue again;
+      LoadFanCatalogue(again);
+      ExpectSameFans(again, c, m.what);
+      continue;
+    }
+    ++refused;
+    ASSERT_TRUE(code == platform::kErrBadData || code == platform::kErrInputPastEnd) << m.what << " " << code;
+    ExpectSameFans(c, original, m.what);
+    // The fan menu, its editor (8) and the save (Enter).
+    t.keys.Key("8").Key(platform::keys::KeyEnter);
+    EXPECT_EQ(RaisedCode([] { FanMenu(); }), code) << m.what;
+    EXPECT_EQ(t.ReadFile(kPath), m.bytes) << m.what;
+  }
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace

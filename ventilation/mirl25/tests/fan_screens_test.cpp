@@ -82,6 +82,39 @@ TEST_F(FanScreenTest, BrowserPagesAndStaysInTheCatalogue) {
   EXPECT_EQ(t.Row(6), "Номер по порядку  1");
 }
 
+TEST_F(FanScreenTest, LongTextsAreCutAtTheScreenEdgeAndKeepTheirRows) {
+  WriteCatalogue(1);
+  FanCatalogue c;
+  LoadFanCatalogue(c, kPath);
+  // Ninety digits in every text: each row shows as many as fit from where
+  // its text starts to column 80, and no row runs on into the next.
+  std::string digits;
+  for (int i = 0; i < 90; ++i) digits += char('0' + i % 10);
+  for (int tx = 1; tx <= kTexts; ++tx) c[1].text[tx] = digits;
+  SaveFanCatalogue(c, kPath);
+  Key("1");
+  RunFanMenu();
+  struct Row {
+    int row;
+    const char* label;
+    int textColumn;
+  } rows[] = {
+      {7, "Марка вентилятора: ", 20},        {8, "Характеристика: ", 17},
+      {9, "Hазначение: ", 13},               {14, "Доступные размеры рабочего колеса: ", 36},
+      {16, "Марка электродвигателя   │ ", 28}, {17, "Mощность электр-ля, кВт  │ ", 28},
+      {18, "Паспортное число оборотов│ ", 28}, {19, "Вес вент-ра с электр., кг│ ", 28},
+      {20, "Напряжение, V            │ ", 28}, {21, "Размеры вентилятора, (H*L*B)мм. ", 33},
+  };
+  for (const Row& r : rows) {
+    const std::string expected = platform::ToCp866(r.label) + digits.substr(0, 81 - r.textColumn);
+    EXPECT_EQ(platform::ToCp866(t.Row(r.row)), expected) << r.row << "\n" << t.Dump();
+  }
+  EXPECT_EQ(t.Row(10), "Оптимальный расход,  2.00 -  4.00 т.м3/час");
+  EXPECT_EQ(t.Row(15), "─────────────────────────┬───────────────────────────────────────────────");
+  EXPECT_EQ(t.Row(22), "");
+  EXPECT_EQ(t.Row(23), "Esc - выход; стрелки - вверх,вниз на 1 номер; PgUp,PgDn - то же на 10 номеров");
+}
+
 TEST_F(FanScreenTest, EscInTheBrowserChoosesTheFanAtItsCatalogueSettings) {
   WriteCatalogue(3);
   Key("1").Key(KeyDown).Key(KeyDown).Key(KeyEsc).Key("5").Type("900");

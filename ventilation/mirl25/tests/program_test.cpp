@@ -78,6 +78,24 @@ TEST_F(ProgramTest, MissingCatalogueIsReportedAndTheMenuFollows) {
   ExpectMenu();
 }
 
+TEST_F(ProgramTest, DamagedCatalogueIsReportedAndNeverSavedOver) {
+  // A first line with no number, and one announcing 3 of the 30 fans: the
+  // message, then the main menu; the editor's save (8, Enter) never runs.
+  const char* kCatalogue = "c:\\mirl\\datafail\\mirlilor.dat";
+  const std::string shipped = t.ReadFile(kCatalogue);
+  for (const std::string first : {"x", " 3"}) {
+    const std::string damaged = first + shipped.substr(shipped.find("\r\n"));
+    t.WriteFile(kCatalogue, damaged);
+    Key("8");
+    RunProgram();
+    EXPECT_TRUE(ScreenHas("Ошибка в файле данных! Для продолжения нажмите Enter.")) << first << t.Dump();
+    Key("8").Key("8").Key(KeyEnter).Key(KeyEnter);
+    RunProgram();
+    ExpectMenu();
+    EXPECT_EQ(t.ReadFile(kCatalogue), damaged) << first;
+  }
+}
+
 TEST_F(ProgramTest, OverflowIsTrappedAndTheMenuFollows) {
   // A duct flow of 10^30 m3/h: its pressure loss overflows a single.
   Key("1").Type("1e30").Keep(4 + 2 + 1 + 1);
