@@ -93,6 +93,12 @@ void CalculationScreen(HeatNetwork& net) {
     platform::PrintLn("Сеть кольцевая, количество колец - "_cp +
                       platform::FreeFormat(static_cast<float>(r.ringCounter) / 3));
     platform::PrintLn("В данной програме расчет кольцевых сетей не предусмотрен!"_cp);
+  } else if (r.outcome == CalculationOutcome::BoosterTooStrong) {
+    platform::Color(12);
+    platform::PrintLn("Напор нагнетателя больше потерь в его ветви N="_cp + platform::FreeFormat(r.boosterRow));
+  } else if (r.outcome == CalculationOutcome::Done && !r.settled) {
+    platform::Color(12);
+    platform::PrintLn("Расчет не закончен! Повторите расчет."_cp);
   } else if (r.outcome == CalculationOutcome::Done) {
     platform::Color(7);
     platform::PrintLn("Расчёт выполнен."_cp);
