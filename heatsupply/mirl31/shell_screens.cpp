@@ -3,6 +3,7 @@
 #include "heatsupply/mirl31/calculation.h"
 #include "heatsupply/mirl31/mirl31.h"
 #include "heatsupply/mirl31/pump_screens.h"
+#include "heatsupply/mirl31/value_limits.h"
 #include "menu/frame/input.h"
 #include "menu/frame/program.h"
 #include "platform/console.h"
@@ -65,11 +66,6 @@ void ChangeValue(const std::string& label, float& value, bool (*acceptable)(floa
     }
   }
 }
-
-// A negative roughness has no meaning and breaks the friction formulas.
-bool RoughnessAcceptable(float ke) { return ke >= 0; }
-// Water in a heat network: the density and viscosity formulas hold there.
-bool TemperatureAcceptable(float t) { return t >= 0 && t <= 200; }
 
 }  // namespace
 
