@@ -1,6 +1,8 @@
 #include "heatsupply/mirl31/calculation.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "heatsupply/mirl31/columns.h"
 #include "heatsupply/mirl31/hydraulics.h"
@@ -30,17 +32,43 @@ class Run {
     if (!SumFlows()) return Stopped();
     SectionResistance(net_);
     SectionLosses(t_);
-    if (!Fold() || !Distribute()) return Stopped();
+    if (!Fold()) return boosterTooStrong_ != 0 ? BoosterStop() : Stopped();
+    if (!Distribute()) return Stopped();
+    CalculationResult done;
     for (int i = 1; i <= n_; ++i) {
+      if (!t_.IsEmptyRow(i) && !FlowSettled(t_(i, ComputedFlow), b_[i].flow)) done.settled = false;
       t_(i, ComputedFlow) = b_[i].flow;
       t_(i, ComputedLoss) = Store(b_[i].drop / 1000.0);
     }
     platform::CheckArithmetic();
-    return {};
+    return done;
   }
 
  private:
-  static CalculationResult Stopped() { return {CalculationOutcome::Stopped, 0}; }
+  static CalculationResult Stopped() { return {CalculationOutcome::Stopped}; }
+
+  // The figures of the booster's branch (the booster, the row it feeds and
+  // every row fed through that one) are no result: they are cleared, so that
+  // no sheet shows them. The rows above a row are the ones it feeds, and a
+  // row is fed by the row whose end node is its start node.
+  CalculationResult BoosterStop() {
+    const int booster = boosterTooStrong_;
+    std::vector<float> nodes;
+    auto clear = [&](int r) {
+      t_(r, ComputedFlow) = 0;
+      t_(r, ComputedLoss) = 0;
+      if (t_.EndNode(r) != 0) nodes.push_back(t_.EndNode(r));
+    };
+    t_(booster, ComputedFlow) = 0;
+    t_(booster, ComputedLoss) = 0;
+    if (booster > 1 && !t_.IsEmptyRow(booster - 1)) clear(booster - 1);
+    for (int r = booster - 2; r >= 1; --r)
+      if (!t_.IsEmptyRow(r) && std::find(nodes.begin(), nodes.end(), t_.StartNode(r)) != nodes.end())
+        clear(r);
+    CalculationResult r{CalculationOutcome::BoosterTooStrong};
+    r.boosterRow = booster;
+    return r;
+  }
 
   // Gives a message; returns false, so a stop reads "return Say(...)".
   bool Say(const std::string& text, int row) {
@@ -172,8 +200,9 @@ class Run {
   }
 
   // A source takes the characteristic of its head section; a booster lowers
-  // the characteristic of the row it feeds by its head.
-  void ApplyPumpRow(int i) {
+  // the characteristic of the row it feeds by its head. False when the
+  // booster's step cannot settle (boosterTooStrong_ names it).
+  bool ApplyPumpRow(int i) {
     const double a = t_(i, PumpA), bb = t_(i, PumpB), c = t_(i, PumpC);
     if (KindOf(t_, i) == RowKind::Source) {
       for (int j = n_; j >= 1; --j) {
@@ -184,17 +213,28 @@ class Run {
       }
       const double G = t_(i, DesignFlow);
       t_(i, DesignLoss) = Store((bb * G - c * G * G + a) / 1000.0);
-      return;
+      return true;
     }
     const double G = b_[i].flow;  // the previous calculation's flow
     float H = Store(bb * G - c * G * G + a);
     t_(i, DesignLoss) = Store(H / 1000.0);
     if (H < 0) H = 0;
+    // With p the booster's previous loss B·G², the step is B ← S·B/(H/G² + B)
+    // for the characteristic S of the row it feeds: it settles on S − H/G²,
+    // and has no positive value to settle on when the branch loses no more
+    // than the booster's head at that flow. Repeated runs would drive B
+    // towards 0 and leave every consumer behind the booster off its energy
+    // balance. The first run after loading has no flow yet to test.
+    const double S = b_[i - 1].characteristic;
+    if (G > 0 && H >= S * G * G) {
+      boosterTooStrong_ = i;
+      return false;
+    }
     float p = t_(i, ComputedLoss);
     if (p == 0) p = 0.1f;
-    b_[i].characteristic =
-        Store(Div(b_[i - 1].characteristic, Div(H, 1000.0 * p) + 1.0));
+    b_[i].characteristic = Store(Div(S, Div(H, 1000.0 * p) + 1.0));
     t_(i, Resistance) = b_[i].characteristic;
+    return true;
   }
 
   // Characteristics from the periphery towards the source: a row in series
@@ -207,7 +247,7 @@ class Run {
           break;
         case RowKind::Source:
         case RowKind::Booster:
-          ApplyPumpRow(i);
+          if (!ApplyPumpRow(i)) return false;
           break;
         case RowKind::Pipe: {
           std::array<float, 3> list{};
@@ -295,9 +335,15 @@ class Run {
   std::vector<BranchValues>& b_;
   const int n_;
   const MessageSink& say_;
+  int boosterTooStrong_ = 0;
 };
 
 }  // namespace
+
+bool FlowSettled(float before, float after) {
+  const double change = std::fabs(static_cast<double>(after) - before);
+  return change <= std::max(5e-4, 1e-5 * std::fabs(static_cast<double>(after)));
+}
 
 void SectionLosses(network::SectionTable& t) {
   for (int i = 1; i <= t.RowCount(); ++i) {

@@ -18,12 +18,25 @@ enum class CalculationOutcome {
   Done,     // results written to the table
   Stopped,  // a check stopped the run; its message was the last one given
   Ring,     // the network has rings, which this calculation does not handle
+  // A booster's head is more than the branch it feeds loses at the booster's
+  // flow: the branch would need a negative characteristic, which the folding
+  // cannot hold. The run stops and the branch's computed figures are cleared.
+  BoosterTooStrong,
 };
 
 struct CalculationResult {
   CalculationOutcome outcome = CalculationOutcome::Done;
   int ringCounter = 0;  // each ring node is counted by its three rows
+  int boosterRow = 0;   // the booster of BoosterTooStrong
+  // Done: no flow moved by more than FlowSettled allows since the previous
+  // run, so running again would not change the result.
+  bool settled = true;
 };
+
+// A flow that moved from `before` to `after` in one run has settled when the
+// change is within 0.0005 kg/s (a twentieth of the last digit the result
+// sheets show) or within 1e-5 of the flow, whichever is larger.
+bool FlowSettled(float before, float after);
 
 // NetworkCalculation: works on the network's table and working values.
 CalculationResult NetworkCalculation(HeatNetwork& net, const MessageSink& say);

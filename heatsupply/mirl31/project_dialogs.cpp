@@ -1,5 +1,6 @@
 #include "heatsupply/mirl31/project_dialogs.h"
 
+#include "heatsupply/mirl31/value_limits.h"
 #include "menu/frame/input.h"
 #include "menu/frame/program.h"
 #include "platform/console.h"
@@ -25,7 +26,11 @@ bool IsBlankAnswer(const std::string& s) {
 
 void LoadProject(HeatNetwork& net, const std::string& name) {
   if (IsQuit(name)) return;
-  net.Replace(network::ReadProjectFile(name));
+  network::SectionTable loaded = network::ReadProjectFile(name);
+  // A value the screens would have refused (a length of -100, a tee mark of
+  // 5, a roughness of 1E+30) is as damaged as a number that is missing.
+  if (!ProjectAcceptable(loaded)) platform::Raise(platform::kErrBadData);
+  net.Replace(std::move(loaded));
 }
 
 void OpenProject(HeatNetwork& net) {

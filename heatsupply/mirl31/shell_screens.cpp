@@ -3,6 +3,7 @@
 #include "heatsupply/mirl31/calculation.h"
 #include "heatsupply/mirl31/mirl31.h"
 #include "heatsupply/mirl31/pump_screens.h"
+#include "heatsupply/mirl31/value_limits.h"
 #include "menu/frame/input.h"
 #include "menu/frame/program.h"
 #include "platform/console.h"
@@ -66,11 +67,6 @@ void ChangeValue(const std::string& label, float& value, bool (*acceptable)(floa
   }
 }
 
-// A negative roughness has no meaning and breaks the friction formulas.
-bool RoughnessAcceptable(float ke) { return ke >= 0; }
-// Water in a heat network: the density and viscosity formulas hold there.
-bool TemperatureAcceptable(float t) { return t >= 0 && t <= 200; }
-
 }  // namespace
 
 void RoughnessAndTemperatureScreen(HeatNetwork& net) {
@@ -93,6 +89,12 @@ void CalculationScreen(HeatNetwork& net) {
     platform::PrintLn("Сеть кольцевая, количество колец - "_cp +
                       platform::FreeFormat(static_cast<float>(r.ringCounter) / 3));
     platform::PrintLn("В данной програме расчет кольцевых сетей не предусмотрен!"_cp);
+  } else if (r.outcome == CalculationOutcome::BoosterTooStrong) {
+    platform::Color(12);
+    platform::PrintLn("Напор нагнетателя больше потерь в его ветви N="_cp + platform::FreeFormat(r.boosterRow));
+  } else if (r.outcome == CalculationOutcome::Done && !r.settled) {
+    platform::Color(12);
+    platform::PrintLn("Расчет не закончен! Повторите расчет."_cp);
   } else if (r.outcome == CalculationOutcome::Done) {
     platform::Color(7);
     platform::PrintLn("Расчёт выполнен."_cp);

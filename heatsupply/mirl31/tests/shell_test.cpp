@@ -100,6 +100,20 @@ TEST(Shell, RoughnessAndTemperatureRefuseValuesThatBreakThePhysics) {
   EXPECT_EQ(h.t.Row(7), "  Будем менять?  <Y> - Да ; <Q> - Нет");
 }
 
+TEST(Shell, RoughnessAboveTenMillimetresIsAskedAgain) {
+  // 1E+30 mm was once taken and changed the flows by 456 %.
+  struct Case {
+    const char* typed;
+    float kept;
+  } cases[] = {{"1E+30", 0.3f}, {"10.5", 0.3f}, {"-0.1", 0.3f}, {"10", 10}, {"0", 0}};
+  for (const Case& c : cases) {
+    Harness h;
+    h.t.keys.Key("6").Key("y").Line(c.typed).Line("0.3").Key("q");
+    h.Run();
+    EXPECT_EQ(h.Net().PipeRoughness(), c.kept) << c.typed;
+  }
+}
+
 TEST(Shell, ADivisionByZeroReturnsToTheMenu) {
   for (bool enter : {false, true}) {
     Harness h;
