@@ -3,7 +3,7 @@
 // when every value in it is one of these, so a hand-edited or damaged file
 // cannot bring in what the screens would have refused.
 #pragma once
-#include "ventilation/network/section_table.h"
+#include "common/network/section_table.h"
 
 namespace mirl31 {
 

@@ -8,7 +8,7 @@
 #include "heatsupply/mirl31/tests/energy_walk.h"
 #include "heatsupply/mirl31/tests/harness.h"
 #include "heatsupply/mirl31/tests/trunk_network.h"
-#include "ventilation/network/project_file.h"
+#include "common/network/project_file.h"
 
 namespace mirl31 {
 namespace {

@@ -13,7 +13,7 @@
 #include "heatsupply/mirl31/project_dialogs.h"
 #include "heatsupply/mirl31/tests/harness.h"
 #include "platform/testing.h"
-#include "ventilation/network/project_file.h"
+#include "common/network/project_file.h"
 
 namespace mirl31 {
 namespace {
