@@ -51,10 +51,9 @@ network::SectionTable SavedAndReadBack(const network::SectionTable& table) {
 
 // A table of values the screens can leave: node numbers, sizes and counts
 // not below 0, tees 0 or 1, pump curves and results of any sign, with the
-// extremes a single can hold (the largest one's shortest decimal form,
-// 3.4028235E+38, lies a little above it; the step below it is used here).
+// extremes a single can hold.
 network::SectionTable Generated(std::mt19937& random, int rows) {
-  const float extremes[] = {std::nextafter(FLT_MAX, 0.0f), FLT_MIN, FLT_TRUE_MIN, 1e-7f, 0.1f, 1.0f / 3, 16777216.0f, 123456.7f};
+  const float extremes[] = {FLT_MAX, FLT_MIN, FLT_TRUE_MIN, 1e-7f, 0.1f, 1.0f / 3, 16777216.0f, 123456.7f};
   std::uniform_real_distribution<float> any(0, 1000);
   network::SectionTable t(rows, 0.05f, 115.5f);
   for (int r = 1; r <= rows; ++r) {
@@ -94,11 +93,10 @@ TEST(ProjectFile, DamagedFilesAreRefusedAndNothingIsLost) {
   const std::string shipped = source.ReadFile("c:\\mirl\\savers\\primer.tpl");
   const std::vector<std::string> lines = Lines(shipped);
 
-  // Extra rows after the last one (a doubled line, a count made smaller)
-  // are for the shared reader to tell; every other damage must be refused.
+  // Every damage must be refused, extra rows after the last one (a doubled
+  // line, a count made smaller) too.
   struct Mutant {
     std::string what, bytes;
-    bool mustRefuse = true;
   };
   std::vector<Mutant> mutants;
   for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -112,12 +110,12 @@ TEST(ProjectFile, DamagedFilesAreRefusedAndNothingIsLost) {
     mutants.push_back({"line " + std::to_string(n + 1) + " removed", Joined(changed)});
     changed = lines;
     changed.insert(changed.begin() + static_cast<long>(n), lines[n]);
-    mutants.push_back({"line " + std::to_string(n + 1) + " doubled", Joined(changed), false});
+    mutants.push_back({"line " + std::to_string(n + 1) + " doubled", Joined(changed)});
   }
   for (const char* count : {".5,19,80", ".5,21,80", ".5,20.5,80", ".5,-20,80", ".5,x,80"}) {
     std::vector<std::string> changed = lines;
     changed[0] = count;
-    mutants.push_back({std::string("header ") + count, Joined(changed), count != std::string(".5,19,80")});
+    mutants.push_back({std::string("header ") + count, Joined(changed)});
   }
   // Values the screens refuse: a pipe of 100 m written as -100, a tee mark
   // of 5, a negative consumer flow and loss, roughness and temperature out
@@ -152,7 +150,7 @@ TEST(ProjectFile, DamagedFilesAreRefusedAndNothingIsLost) {
     h.Run();
     ASSERT_TRUE(h.keysRanOut) << m.what;
     const bool refused = h.ScreenHas(kMessage);
-    EXPECT_TRUE(refused || !m.mustRefuse) << m.what;
+    EXPECT_TRUE(refused) << m.what;
     if (refused) {
       EXPECT_TRUE(SameRecords(h.Net().table, before)) << m.what;
     } else {
