@@ -15,7 +15,7 @@
 #include "platform/keys.h"
 #include "platform/testing.h"
 #include "tests/data/shipped.h"
-#include "ventilation/viewer/help_viewer.h"
+#include "common/viewer/help_viewer.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "roomthermal/mirl15/substance_file.h"
 #include "tests/data/shipped.h"
 #include "ventilation/mirl25/fan_catalogue.h"
-#include "ventilation/network/project_file.h"
+#include "common/network/project_file.h"
 
 namespace {
 
