@@ -75,11 +75,21 @@ void BoilerStep(const CharacteristicsTable& t, Boiler& b) {
     b.efficiency = static_cast<float>(t(17, 1) - 10.0);
     b.output = 0;
   }
-  float equilibrium = static_cast<float>(Div(b.output, b.flow) * 0.86f + b.inlet);
-  // The lag is (16,1) steps; less than one step would overshoot, so the
-  // outlet then simply reaches its equilibrium.
-  double lag = t(16, 1) > 0 && t(16, 1) < 1 ? 1.0 : double(t(16, 1));
-  b.outlet = static_cast<float>(b.outlet + Div(double(equilibrium) - b.outlet, lag));
+  // The outlet follows the heat balance of the boiler's water content: at its
+  // rated flow (16,5) it moves 1/(16,1) of the way to its equilibrium
+  // output·0.86/flow + inlet each step, which makes the content (16,5)·(16,1)
+  // steps' worth of rated flow. Written as the balance, the heat of the fuel
+  // less what the flow carries off over that content, it stays finite at any
+  // flow: a burning boiler with next to no water through it heats up step by
+  // step instead of leaping to millions of degrees. A flow that would renew
+  // the content within one step brings the outlet to its equilibrium.
+  const double content = double(t(16, 5)) * std::max(1.0, double(t(16, 1)));
+  const double renewed = Div(b.flow, content);
+  if (renewed < 1)
+    b.outlet = static_cast<float>(
+        b.outlet + Div(double(b.output) * 0.86f - double(b.flow) * (double(b.outlet) - b.inlet), content));
+  else
+    b.outlet = static_cast<float>(Div(b.output, b.flow) * 0.86f + b.inlet);
   b.pressureLoss = static_cast<float>((b.flow / 1000.0) * (b.flow / 1000.0));
 }
 

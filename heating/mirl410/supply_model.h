@@ -14,7 +14,8 @@ SupplyState InitialSupply(const CharacteristicsTable& table);
 
 // One boiler over one step: efficiency, output, the lag of its outlet towards
 // equilibrium and its pressure loss. A lost boiler (maximum fuel 0) gives
-// nothing.
+// nothing. The lag is that of a water content of (16,1) steps of the rated
+// flow (16,5), so the outlet stays finite however little water flows.
 void BoilerStep(const CharacteristicsTable& table, Boiler& boiler);
 
 // The central substation's hot-water heater: how much of the flow from the

@@ -69,6 +69,21 @@ TEST_F(SupplyFixture, BoilerEnergy) {
   EXPECT_NEAR(c.outlet, 80 + (50 + 18.01 - 80) / 30, 0.01);
 }
 
+// With next to no water through it a burning boiler warms its own water:
+// the lag of 30 steps of 120 s at the rated 2000 kg/h is a content of
+// 2000·30·120/3600 = 2000 kg, and the fuel's heat over the steps goes into it,
+// Q·n·dt = M·c·ΔT with c = 4.1868 kJ/(kg·K). No leap to millions of degrees.
+TEST_F(SupplyFixture, ABoilerWithoutFlowWarmsItsWaterContent) {
+  for (float flow : {0.f, 0.022f}) {
+    Boiler b = InitialSupply(t).boilers[0];
+    b.flow = flow;
+    b.inlet = 80;
+    const float start = b.outlet;
+    for (int i = 0; i < 10; ++i) BoilerStep(t, b);
+    EXPECT_NEAR((b.outlet - start) * 2000 * 4186.8 / (b.output * 10 * 120.0), 1.0, 0.005) << flow;
+  }
+}
+
 TEST_F(SupplyFixture, ALostBoilerGivesNothingAndTheRunGoesOn) {
   Boiler b = InitialSupply(t).boilers[0];
   b.maxFuel = 0;
