@@ -39,36 +39,30 @@ void UpdateEnclosureNodes(RunState& s, int k, float view) {
   const int n = s.k.nodes;
   const double lambda = t(0, k), c = t(2, k), rho = t(3, k);
   const double delta = IsExternal(k) ? t(1, k) : t(1, k) / 2.0;
-  const float dx = static_cast<float>(platform::Div(delta, n - 1));
-  const float cap = static_cast<float>(c * rho * dx / 2);
-  const double invCap = platform::Div(1.0, cap);
-  const double invMid = platform::Div(1.0, c * rho * double(dx) * dx);
+  const double dx = platform::Div(delta, n - 1);
+  const double invCap = platform::Div(1.0, c * rho * dx / 2);  // the surface nodes hold half a layer
+  const double invMid = platform::Div(1.0, c * rho * dx * dx);
   const double conductance = platform::Div(lambda, dx);
   const double ac = s.k.convective[static_cast<size_t>(k - 1)];
   const double ar = s.k.radiative[static_cast<size_t>(k - 1)];
+  const double ao = IsExternal(k) ? double(OuterCoefficient(t, k)) : 0.0;
   const double ta = b.air, to = s.now.outdoor;
-  const float dt = s.k.dt;
+  const size_t last = static_cast<size_t>(n - 1);
 
-  for (int i = 1; i <= n; ++i) {
-    float& node = S[static_cast<size_t>(i - 1)];
-    if (i == 1) {
-      const double next = S[1];
-      node = Rk4(node, dt, [&](double T) {
-        return (ac * (ta - T) + ar * (view - T) - conductance * (T - next)) * invCap;
-      });
-    } else if (i < n) {
-      const double prev = S[static_cast<size_t>(i - 2)], next = S[static_cast<size_t>(i)];
-      node = Rk4(node, dt, [&](double T) { return lambda * (prev - 2 * T + next) * invMid; });
-    } else if (IsExternal(k)) {
-      const double prev = S[static_cast<size_t>(i - 2)], ao = OuterCoefficient(t, k);
-      node = Rk4(node, dt, [&](double T) {
-        return (conductance * (prev - T) - ao * (T - to)) * invCap;
-      });
-    } else {
-      const double prev = S[static_cast<size_t>(i - 2)];
-      node = Rk4(node, dt, [&](double T) { return conductance * (prev - T) * invCap; });
-    }
-  }
+  // The nodes of the wall advance together, each against its neighbours'
+  // current values, so the heat moves through the wall as conduction
+  // carries it whatever the node count. The step is split by the fastest
+  // rate of the wall (a bound on it: each node's own coefficient plus those
+  // to its neighbours), so a fine division stays stable.
+  auto rates = [&](const std::vector<double>& T, std::vector<double>& d) {
+    d[0] = (ac * (ta - T[0]) + ar * (view - T[0]) - conductance * (T[0] - T[1])) * invCap;
+    for (size_t i = 1; i < last; ++i) d[i] = lambda * (T[i - 1] - 2 * T[i] + T[i + 1]) * invMid;
+    d[last] = (conductance * (T[last - 1] - T[last]) - ao * (T[last] - to)) * invCap;
+  };
+  const double fastest = (2 * conductance + std::max(ac + ar, ao)) * invCap;
+  std::vector<double> nodes(S.begin(), S.end());
+  Rk4System(nodes, s.k.dt, SubSteps(fastest, s.k.dt), rates);
+  for (size_t i = 0; i <= last; ++i) S[i] = static_cast<float>(nodes[i]);
 }
 
 BuildingConstants DeriveBuildingConstants(CharacteristicsTable& t) {
@@ -122,8 +116,10 @@ void InitialProfiles(RunState& s) {
     double delta = t(1, e), lambda = t(0, e), ao = OuterCoefficient(t, e);
     double ai = double(s.k.convective[static_cast<size_t>(e - 1)]) + s.k.radiative[static_cast<size_t>(e - 1)];
     double whole = platform::Div(1.0, ao) + platform::Div(delta, lambda) + platform::Div(1.0, ai);
+    // Node i sits at (i − 1)·δ/(N − 1) into the wall, so the profile is the
+    // steady line through the nodes and reaches the outer surface at node N.
     for (int i = 1; i <= n; ++i) {
-      double part = platform::Div(1.0, ai) + (i - 1) * platform::Div(delta, n * lambda);
+      double part = platform::Div(1.0, ai) + (i - 1) * platform::Div(delta, (n - 1) * lambda);
       b.nodes[static_cast<size_t>(e - 1)][static_cast<size_t>(i - 1)] =
           static_cast<float>(ta - (ta - to) * platform::Div(part, whole));
     }
@@ -162,7 +158,7 @@ void EnclosureStep(RunState& s) {
   b.roomRadiant = static_cast<float>(platform::Div(sum, total));
   t(12, 4) = b.enclosureRadiant;
 
-  // 2. The node sweep: external 1, external 2, internal 1, internal 2, internal 3.
+  // 2. The nodes of external 1, external 2, internal 1, internal 2, internal 3.
   for (int k : {1, 2, 4, 5, 3}) UpdateEnclosureNodes(s, k, view[static_cast<size_t>(k)]);
 
   // 3. Windows.

@@ -22,13 +22,13 @@ BuildingState InitialBuilding(const CharacteristicsTable& table, const BuildingC
 // enclosure step.
 void InitialProfiles(RunState& s);
 
-// One step of the enclosures: view temperatures, the node sweep of every
+// One step of the enclosures: view temperatures, the nodes of every
 // enclosure, the windows and the radiant balance of the heaters.
 void EnclosureStep(RunState& s);
 
-// The node sweep of enclosure k (1 to 5) over one step, node 1 to N in turn,
-// each seeing its neighbours as they stand; view is the view temperature of
-// its inner surface.
+// The nodes of enclosure k (1 to 5) over one step, all of them together, with
+// the room air, the outdoor air and the view temperature of its inner surface
+// held; the step is split as the node spacing needs.
 void UpdateEnclosureNodes(RunState& s, int k, float view);
 
 // One step of the building (after the supply half has set G and t_s):

@@ -14,6 +14,7 @@ Remark Boss(RunState& s) {
     if (b.outlet > 165 || b.pressureLoss > 16) {
       b.maxFuel = 0;
       b.minFuel = 0;
+      b.fuel = 0;  // a lost boiler burns nothing, in the results too
       r.text = "Ну вот, ещё один котел накрылся."_cp;
     } else if (b.outlet > 160 || b.pressureLoss > 15) {
       r.text = "Спасайся кто может! Щас рванет!"_cp;

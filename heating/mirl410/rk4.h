@@ -10,6 +10,7 @@
 // run blow up. Below the limit the update is the single step as written.
 #pragma once
 #include <cmath>
+#include <vector>
 
 namespace mirl410 {
 
@@ -36,6 +37,26 @@ float Rk4(float y, float dt, F f) {
     y = static_cast<float>(y + (double(k1) + 2.0 * k2 + 2.0 * k3 + k4) / 6.0);
   }
   return y;
+}
+
+// The same scheme for a set of states advanced together (the nodes of a
+// wall), y' = f(y) with f(y, dydt) filling the derivatives, over dt in n equal
+// sub-steps. Worked in double; the caller rounds what it stores.
+template <class F>
+void Rk4System(std::vector<double>& y, double dt, int n, F f) {
+  const size_t size = y.size();
+  std::vector<double> k1(size), k2(size), k3(size), k4(size), at(size);
+  const double h = dt / n;
+  for (int step = 0; step < n; ++step) {
+    f(y, k1);
+    for (size_t i = 0; i < size; ++i) at[i] = y[i] + h * k1[i] / 2;
+    f(at, k2);
+    for (size_t i = 0; i < size; ++i) at[i] = y[i] + h * k2[i] / 2;
+    f(at, k3);
+    for (size_t i = 0; i < size; ++i) at[i] = y[i] + h * k3[i];
+    f(at, k4);
+    for (size_t i = 0; i < size; ++i) y[i] += h * (k1[i] + 2 * k2[i] + 2 * k3[i] + k4[i]) / 6;
+  }
 }
 
 }  // namespace mirl410

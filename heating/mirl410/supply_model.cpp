@@ -75,82 +75,98 @@ void BoilerStep(const CharacteristicsTable& t, Boiler& b) {
     b.efficiency = static_cast<float>(t(17, 1) - 10.0);
     b.output = 0;
   }
-  float equilibrium = static_cast<float>(Div(b.output, b.flow) * 0.86f + b.inlet);
-  // The lag is (16,1) steps; less than one step would overshoot, so the
-  // outlet then simply reaches its equilibrium.
-  double lag = t(16, 1) > 0 && t(16, 1) < 1 ? 1.0 : double(t(16, 1));
-  b.outlet = static_cast<float>(b.outlet + Div(double(equilibrium) - b.outlet, lag));
+  // The outlet follows the heat balance of the boiler's water content: at its
+  // rated flow (16,5) it moves 1/(16,1) of the way to its equilibrium
+  // output·0.86/flow + inlet each step, which makes the content (16,5)·(16,1)
+  // steps' worth of rated flow. Written as the balance, the heat of the fuel
+  // less what the flow carries off over that content, it stays finite at any
+  // flow: a burning boiler with next to no water through it heats up step by
+  // step instead of leaping to millions of degrees. A flow that would renew
+  // the content within one step brings the outlet to its equilibrium.
+  const double content = double(t(16, 5)) * std::max(1.0, double(t(16, 1)));
+  const double renewed = Div(b.flow, content);
+  if (renewed < 1)
+    b.outlet = static_cast<float>(
+        b.outlet + Div(double(b.output) * 0.86f - double(b.flow) * (double(b.outlet) - b.inlet), content));
+  else
+    b.outlet = static_cast<float>(Div(b.output, b.flow) * 0.86f + b.inlet);
   b.pressureLoss = static_cast<float>((b.flow / 1000.0) * (b.flow / 1000.0));
 }
 
 HotWaterHeater HeatHotWater(float tc, float tqr, float gc, float ghw, float area, float previous) {
   HotWaterHeater r;
-  // No draw, no heater or no heat to give: the whole flow goes on to the
-  // quarter network; the hot water keeps its temperature while nobody draws.
-  if (!(ghw > 0) || !(area > 0) || !(tc > kColdWater)) {
+  auto nothing = [&](float hotWater) {
     r.primaryOutlet = tc;
-    r.hotWater = ghw > 0 ? kColdWater : previous;
+    r.hotWater = hotWater;
     r.primaryFlow = 0;
     r.quarterFlow = gc;
     return r;
-  }
-  const double k = kHeaterCoefficient;
-  const double scale = std::fabs(tqr) > 1 ? std::fabs(double(tqr)) : 1.0;
-  float th = 55, t1 = tqr, phi = 1;
+  };
+  // No draw: the hot water keeps its temperature while nobody draws. No
+  // heater, or heating water not warmer than the cold water: the heater gives
+  // nothing and the water leaves it cold.
+  if (!(ghw > 0)) return nothing(previous);
+  if (!(area > 0) || !(tc > kColdWater)) return nothing(kColdWater);
 
-  // The balance of the heater for the current guesses; false while the
-  // quarter network would get less than a fifth of the flow.
-  auto settle = [&]() {
-    double q = ((double(t1) - kColdWater) + (double(tc) - th)) * k * area * phi / 2;
-    r.hotWater = static_cast<float>(q * 0.86f / ghw + kColdWater);
-    double drop = double(tc) - t1;
-    if (!(drop > 0)) return false;
-    r.primaryFlow = static_cast<float>((double(r.hotWater) - kColdWater) / drop * ghw);
-    r.quarterFlow = static_cast<float>(double(gc) - r.primaryFlow);
-    return !(0.2f * double(gc) > r.quarterFlow);
-  };
-  auto atLimit = [&]() {
-    r.primaryFlow = static_cast<float>(0.8f * double(gc));
-    r.quarterFlow = static_cast<float>(double(gc) - r.primaryFlow);
-  };
+  const double k = kHeaterCoefficient;
+  // The primary outlet guess starts below the heating water: the iteration
+  // has a second, false root at t_1 = T_c, which it must not start on.
+  const float start = tqr < tc ? tqr : kColdWater;
+  // The hot water aimed at: 55 °C, but never hotter than the heating water;
+  // lowered a whole kelvin at a time.
+  float th = std::min(kHotWaterAimed, std::floor(tc)), t1 = start, phi = 1;
+  if (!(th > kColdWater)) return nothing(kColdWater);
+  int passesAtThisAim = 0;
 
   for (;;) {
     ++r.passes;
+    ++passesAtThisAim;
     platform::CheckArithmetic();
-    if (r.passes > kMaxHeaterPasses) {
-      if (!settle()) atLimit();
-      break;
-    }
-    double a = 2.0 * ghw * tc, e = 2.0 * ghw;
-    double k1 = k * 0.86f * area * phi;
-    double k2 = ((double(tc) - kColdWater) - th) * 0.86f * k * area * phi;
-    float tnew = static_cast<float>(Div((th - kColdWater) * a - (double(tc) - t1) * k2,
-                                        (th - kColdWater) * e + (double(tc) - t1) * k1));
-    if (tnew < kColdWater) {
-      phi = phi / 2;
-      continue;
-    }
-    if (std::fabs(double(tnew) - t1) / scale > 0.05f) {
+    if (r.passes > kMaxHeaterPasses) return nothing(kColdWater);
+    bool settled = false;
+    if (passesAtThisAim <= kMaxPassesPerAim) {
+      double a = 2.0 * ghw * tc, e = 2.0 * ghw;
+      double k1 = k * 0.86f * area * phi;
+      double k2 = ((double(tc) - kColdWater) - th) * 0.86f * k * area * phi;
+      float tnew = static_cast<float>(Div((th - kColdWater) * a - (double(tc) - t1) * k2,
+                                          (th - kColdWater) * e + (double(tc) - t1) * k1));
+      if (tnew < kColdWater) {
+        phi = phi / 2;
+        continue;
+      }
+      // Settled to a fixed number of kelvins: a test relative to the quarter
+      // return stops kelvins short, and near the cold-water end each kelvin
+      // of t_1 gives the hot water several more.
+      settled = !(std::fabs(double(tnew) - t1) > kHeaterTolerance);
       t1 = tnew;
-      continue;
+      if (!settled) continue;
     }
-    if (settle()) break;
-    if (th - 1 < kLowestHeaterOutletGuess) {
-      atLimit();
+    // The balance: what the hot water takes the primary water gives up.
+    double q = ((double(t1) - kColdWater) + (double(tc) - th)) * k * area * phi / 2;
+    r.hotWater = static_cast<float>(std::min(q * 0.86f / ghw + kColdWater, double(tc)));
+    const double drop = double(tc) - t1;
+    const bool possible = settled && drop > kHeaterTolerance;
+    if (possible) {
+      r.primaryFlow = static_cast<float>((double(r.hotWater) - kColdWater) / drop * ghw);
+      r.quarterFlow = static_cast<float>(double(gc) - r.primaryFlow);
+      if (!(0.2f * double(gc) > r.quarterFlow)) break;
+    }
+    // The heater cannot bring the hot water to the aim with four fifths of
+    // the flow at most: aim a kelvin lower, from the first guess again.
+    if (th - 1 <= kColdWater) {
+      if (!possible) return nothing(kColdWater);
+      // The lowest aim: the heater takes four fifths of the flow and the hot
+      // water gets what that flow gives up.
+      r.primaryFlow = static_cast<float>(0.8f * double(gc));
+      r.quarterFlow = static_cast<float>(double(gc) - r.primaryFlow);
+      r.hotWater = static_cast<float>(std::min(double(r.primaryFlow) * drop / ghw + kColdWater, double(tc)));
       break;
     }
     th = th - 1;
+    t1 = start;
+    passesAtThisAim = 0;
   }
   r.primaryOutlet = t1;
-  // Supply water colder than the guessed hot-water outlet can drive the
-  // balance below the cold-water inlet (negative heat and flow): the heater
-  // then gives nothing.
-  if (!(r.hotWater > kColdWater) || !(r.primaryFlow >= 0) || !(t1 < tc)) {
-    r.primaryOutlet = tc;
-    r.hotWater = kColdWater;
-    r.primaryFlow = 0;
-    r.quarterFlow = gc;
-  }
   return r;
 }
 

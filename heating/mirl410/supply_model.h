@@ -14,12 +14,14 @@ SupplyState InitialSupply(const CharacteristicsTable& table);
 
 // One boiler over one step: efficiency, output, the lag of its outlet towards
 // equilibrium and its pressure loss. A lost boiler (maximum fuel 0) gives
-// nothing.
+// nothing. The lag is that of a water content of (16,1) steps of the rated
+// flow (16,5), so the outlet stays finite however little water flows.
 void BoilerStep(const CharacteristicsTable& table, Boiler& boiler);
 
 // The central substation's hot-water heater: how much of the flow from the
 // main network it takes, at what temperature that leaves, and how hot the
-// water gets. Cold water enters at 5 °C.
+// water gets. Cold water enters at 5 °C; the hot water never leaves the
+// heater hotter than the heating water entering it.
 struct HotWaterHeater {
   float primaryOutlet = 0;  // t_1, °C
   float hotWater = 0;       // t_hw, °C
@@ -27,8 +29,13 @@ struct HotWaterHeater {
   float quarterFlow = 0;    // G_q = G_c − G_1, kg/h
   int passes = 0;
 };
-inline constexpr int kMaxHeaterPasses = 10000;
-inline constexpr float kLowestHeaterOutletGuess = 6;
+// The iteration settles when t_1 moves less than kHeaterTolerance, K, in a
+// pass; it tries each aim of the hot water for at most kMaxPassesPerAim
+// passes and gives up (no heat) after kMaxHeaterPasses in all.
+inline constexpr float kHotWaterAimed = 55;
+inline constexpr double kHeaterTolerance = 1e-4;
+inline constexpr int kMaxPassesPerAim = 1000;
+inline constexpr int kMaxHeaterPasses = 20000;
 HotWaterHeater HeatHotWater(float supply, float quarterReturn, float substationFlow,
                             float hotWaterDraw, float area, float previousHotWater);
 

@@ -108,6 +108,46 @@ TEST_F(WallFixture, InitialProfileStartsOnTheSteadyDropAtTheSurface) {
   for (float v : s.building.nodes[2]) EXPECT_NEAR(v, ta - 0.5, 0.05);
 }
 
+// The walls start on the steady profile of one-dimensional conduction
+// through their own nodes: straight from the inner surface to the outer one,
+// where the outdoor coefficient carries the same U·(t_a − t_o).
+TEST_F(WallFixture, InitialProfileIsTheSteadyLineThroughTheNodes) {
+  s.now.outdoor = -23;
+  const double ai = double(s.k.convective[0]) + s.k.radiative[0];
+  const double u = 1 / (1 / ai + t(1, 1) / double(t(0, 1)) + 1 / double(t(8, 1)));
+  const double ta = s.building.air;
+  for (int nodes : {5, 20}) {
+    t(7, 2) = static_cast<float>(nodes);
+    RunState r = InitialState(t);
+    r.now.outdoor = -23;
+    InitialProfiles(r);
+    const auto& S = r.building.nodes[0];
+    EXPECT_NEAR(S.back(), -23 + (ta + 23) * u / t(8, 1), 0.05) << nodes;
+    for (size_t i = 1; i + 1 < S.size(); ++i) EXPECT_NEAR(S[i] - S[i - 1], S[i + 1] - S[i], 0.02) << nodes;
+  }
+}
+
+// The room does not depend on how finely the walls are divided: a cold
+// design half-day with 24 kg/h of fuel and 40 % recirculation gives the same
+// room at 12 h with 5, 20 and 60 nodes. Nodes stepped one at a time against
+// held neighbours, from a profile off the steady line, made the room warmer
+// the more nodes the walls had.
+TEST(BuildingModel, TheRoomConvergesAsTheWallsGetMoreNodes) {
+  platform::testing::TestSystem sys;
+  std::vector<float> rooms;
+  for (int nodes : {5, 20, 60}) {
+    heatingdb::CharacteristicsTable t = testing::Building();
+    t(7, 2) = static_cast<float>(nodes);
+    t(18, 3) = 24;
+    Simulation sim(t, testing::Steady(12, -23));
+    sim.state.supply.recirculationValve = 40;
+    while (!sim.Finished()) sim.Step();
+    rooms.push_back(sim.state.building.air);
+  }
+  EXPECT_NEAR(rooms[0], rooms[2], 0.2);
+  EXPECT_NEAR(rooms[1], rooms[2], 0.05);
+}
+
 TEST_F(WallFixture, ThreeWayValveFullyOpenSendsEverythingPast) {
   s.now.outdoor = -10;
   InitialProfiles(s);

@@ -64,6 +64,9 @@ struct ProgramFixture : ::testing::Test {
 const std::string kBackToMirl41 = " 0" + std::string(13, ' ') + "0 \r\n" + " 0" + std::string(13, ' ') +
                                   "0 \r\nzdanie.dt2\r\n";
 
+// The boilers' water at the start, (17,5) of the shipped building.
+float ShippedBoilerStart() { return heatingdb::ReadCharacteristicsFile("c:\\mirl\\savers\\zdanie.dt2")(17, 5); }
+
 // The same run without the program: the files as shipped, perturbed by the
 // generator seeded with the seconds of the fixed clock.
 Simulation Reference(double seconds) {
@@ -109,7 +112,7 @@ TEST_F(ProgramFixture, WholeDayRunWritesTwentyFiveRecordsAndReturnsWithTheScore)
 
   // Record 1 is the state at time 0.
   heatingdb::ResultsRecord first = Record(1);
-  EXPECT_EQ(first[heatingdb::kBoilerHouseSupply], 80.f);  // (17,5)
+  EXPECT_EQ(first[heatingdb::kBoilerHouseSupply], ShippedBoilerStart());
   EXPECT_EQ(first[heatingdb::kHeaterFlow], 0.f);
   EXPECT_EQ(first[heatingdb::kBoilerInlet], 0.f);
   EXPECT_EQ(first[heatingdb::kPmv], 0.f);
@@ -130,7 +133,7 @@ TEST_F(ProgramFixture, EscBeforeTheFirstStepScoresZeroAndLeavesRecordOne) {
   EXPECT_EQ(started.name, "mirl41.obj");
   EXPECT_EQ(t.Row(5), "         Ваша оценка  0");
   EXPECT_EQ(Results().size(), 128u);
-  EXPECT_EQ(Record(1)[heatingdb::kBoilerHouseSupply], 80.f);
+  EXPECT_EQ(Record(1)[heatingdb::kBoilerHouseSupply], ShippedBoilerStart());
   EXPECT_EQ(Handover(), kBackToMirl41);
 }
 

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
+#include "heating/mirl410/controls.h"
 #include "heating/mirl410/model.h"
+#include "heating/mirl410/remarks.h"
 #include "heating/mirl410/tests/fixtures.h"
 #include "platform/errors.h"
+#include "platform/keys.h"
 #include "platform/testing.h"
 
 namespace mirl410 {
@@ -64,6 +68,44 @@ TEST(Simulation, ThreeWayValveWideOpenKeepsRunning) {
   sim.state.building.valve = 100;
   for (int i = 0; i < 10; ++i) ASSERT_NO_THROW(sim.Step());
   EXPECT_EQ(sim.state.building.heaterFlow, 0.f);
+}
+
+// The boiler-house valves at the ends of their ranges (bypass 99.9 %,
+// pumps 0.1 %, recirculation 1 %) leave about 0.02 kg/h through the burning
+// boiler. It overheats, the boss writes it off above 165 °C, and the day goes
+// on to its score with everything finite; the lost boiler burns nothing, in
+// the results as well.
+TEST(Simulation, BoilerHouseValvesAtTheirEndsReachTheScore) {
+  platform::testing::TestSystem sys;
+  Simulation sim(testing::Building(), testing::Steady(24, -23));
+  RunState& s = sim.state;
+  Controls c;
+  for (auto [digit, key, times] : {std::tuple{"1", platform::keys::KeyPgUp, 10},
+                                   {"3", platform::keys::KeyPgDn, 10}, {"2", platform::keys::KeyUp, 1}}) {
+    c.selection = digit;
+    for (int i = 0; i < times; ++i) BoilerHouseControls(s, c, key);
+  }
+  ASSERT_FLOAT_EQ(s.supply.bypassValve, 99.9f);
+  ASSERT_FLOAT_EQ(s.supply.pumpValve, 0.1f);
+  ASSERT_FLOAT_EQ(s.supply.recirculationValve, 1);
+  float hottest = 0;
+  while (!sim.Finished()) {
+    RemarkFor(1, s);  // screen 1 shown: the boss watches the boilers
+    heatingdb::ResultsRecord r;
+    ASSERT_NO_THROW(r = sim.Step().record) << sim.steps;
+    const Boiler& b = s.supply.boilers[0];
+    hottest = std::max(hottest, b.outlet);
+    ASSERT_LT(b.outlet, 200) << sim.steps;
+    if (b.maxFuel == 0) {
+      EXPECT_EQ(r[heatingdb::kTotalFuel], 0.f);
+      EXPECT_EQ(r[heatingdb::kTotalFuelAgain], 0.f);
+    }
+  }
+  EXPECT_GT(hottest, 165);
+  EXPECT_EQ(s.supply.boilers[0].maxFuel, 0.f);
+  EXPECT_EQ(s.supply.boilers[0].output, 0.f);
+  EXPECT_TRUE(std::isfinite(sim.score));
+  EXPECT_EQ(sim.steps, 720);
 }
 
 TEST(Simulation, LongStepsStayBounded) {

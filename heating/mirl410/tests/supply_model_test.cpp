@@ -69,6 +69,21 @@ TEST_F(SupplyFixture, BoilerEnergy) {
   EXPECT_NEAR(c.outlet, 80 + (50 + 18.01 - 80) / 30, 0.01);
 }
 
+// With next to no water through it a burning boiler warms its own water:
+// the lag of 30 steps of 120 s at the rated 2000 kg/h is a content of
+// 2000·30·120/3600 = 2000 kg, and the fuel's heat over the steps goes into it,
+// Q·n·dt = M·c·ΔT with c = 4.1868 kJ/(kg·K). No leap to millions of degrees.
+TEST_F(SupplyFixture, ABoilerWithoutFlowWarmsItsWaterContent) {
+  for (float flow : {0.f, 0.022f}) {
+    Boiler b = InitialSupply(t).boilers[0];
+    b.flow = flow;
+    b.inlet = 80;
+    const float start = b.outlet;
+    for (int i = 0; i < 10; ++i) BoilerStep(t, b);
+    EXPECT_NEAR((b.outlet - start) * 2000 * 4186.8 / (b.output * 10 * 120.0), 1.0, 0.005) << flow;
+  }
+}
+
 TEST_F(SupplyFixture, ALostBoilerGivesNothingAndTheRunGoesOn) {
   Boiler b = InitialSupply(t).boilers[0];
   b.maxFuel = 0;
@@ -204,19 +219,62 @@ TEST(HotWaterHeater, FirstStepWithNoQuarterReturnYet) {
   EXPECT_LT(h.passes, kMaxHeaterPasses);
 }
 
-TEST(HotWaterHeater, BalancesAndLeavesAFifthForTheQuarter) {
-  for (float draw : {36.f, 108.f, 400.f, 4000.f}) {
-    HotWaterHeater h = HeatHotWater(80, 45, 2000, draw, 2, 55);
-    EXPECT_LE(h.passes, kMaxHeaterPasses) << draw;
-    EXPECT_GE(h.quarterFlow, 0.2f * 2000 - 1e-3) << draw;
-    EXPECT_NEAR(h.quarterFlow + h.primaryFlow, 2000, 1e-2) << draw;
-    EXPECT_GT(h.hotWater, 5) << draw;
-    EXPECT_LT(h.primaryOutlet, 80) << draw;
-    if (h.primaryFlow < 0.8f * 2000 - 1) {
-      // Heat given by the primary water is taken up by the hot water.
-      EXPECT_NEAR(h.primaryFlow * (80 - h.primaryOutlet), draw * (h.hotWater - 5), 1e-3 * draw * 60) << draw;
-    }
+// Over a table of settings the heater obeys the two laws it must: the heat
+// the primary water gives up is the heat the hot water takes,
+// G_1·(T_c − t_1) = G_hw·(t_hw − 5), and no water leaves it hotter than the
+// heating water entering it (nor the primary water colder than the cold
+// water). The quarter network keeps at least a fifth of the flow.
+TEST(HotWaterHeater, NeverHotterThanTheHeatingWaterAndBalanced) {
+  struct Case {
+    float supply, quarterReturn, flow, draw, area;
+  };
+  const Case cases[] = {
+      {80, 45, 2000, 36, 2},     {80, 45, 2000, 400, 2},   {80, 45, 2000, 4000, 2}, {56.5f, 40, 2000, 47, 2},
+      {55.3f, 40, 2000, 6.7f, 2}, {40, 35, 2000, 100, 2},  {20, 30, 2000, 100, 2},  {7.5f, 6, 2000, 100, 2},
+      {120, 40, 2000, 230, 0.5f}, {120, 40, 2000, 230, 20}, {95, 60, 2, 100, 2},    {95, 60, 200, 400, 0.2f},
+      {95, 100, 2000, 100, 2},   {30, 25, 2000, 13, 10},
+  };
+  for (const Case& c : cases) {
+    const std::string at = ::testing::PrintToString(std::vector<float>{c.supply, c.flow, c.draw, c.area});
+    HotWaterHeater h = HeatHotWater(c.supply, c.quarterReturn, c.flow, c.draw, c.area, 55);
+    EXPECT_LE(h.hotWater, c.supply) << at;
+    EXPECT_GE(h.hotWater, 5) << at;
+    EXPECT_LE(h.primaryOutlet, c.supply) << at;
+    EXPECT_GE(h.primaryOutlet, 5) << at;
+    EXPECT_GE(h.primaryFlow, 0) << at;
+    EXPECT_GE(h.quarterFlow, 0.2f * c.flow - 1e-3) << at;
+    EXPECT_NEAR(h.quarterFlow + h.primaryFlow, c.flow, 1e-3 * c.flow) << at;
+    EXPECT_NEAR(h.primaryFlow * (c.supply - h.primaryOutlet), c.draw * (h.hotWater - 5), 1e-3 * c.draw * 60)
+        << at;
+    EXPECT_LT(h.passes, kMaxHeaterPasses) << at;
   }
+}
+
+// A heater of ample size with heating water above 55 °C brings the hot water
+// to its 55 °C, also at a night's small draw; at 56.5 °C it gave 101.6 °C and
+// at 55.3 °C 305 °C when the iteration stopped kelvins short.
+TEST(HotWaterHeater, AmpleHeaterHoldsFiftyFive) {
+  for (auto [supply, draw] : {std::pair{80.f, 36.f}, {80.f, 400.f}, {56.5f, 47.f}, {55.3f, 6.7f}, {150.f, 13.f}}) {
+    HotWaterHeater h = HeatHotWater(supply, 40, 2000, draw, 2, 55);
+    EXPECT_NEAR(h.hotWater, 55, 0.05) << supply << " " << draw;
+  }
+}
+
+// As the heating water warms the hot water never gets colder: nothing at or
+// below the cold water's 5 °C, then up to the 55 °C aimed at, with no jumping
+// between cold and warm from one supply temperature to the next.
+TEST(HotWaterHeater, WarmerHeatingWaterNeverGivesColderHotWater) {
+  float before = 5;
+  for (float supply = -5; supply <= 100; supply += 0.25f) {
+    HotWaterHeater h = HeatHotWater(supply, 40, 2000, 100, 2, 55);
+    if (supply <= 5) {
+      EXPECT_EQ(h.hotWater, 5.f) << supply;
+    }
+    EXPECT_GE(h.hotWater, before - 1e-3) << supply;
+    EXPECT_LE(h.hotWater, std::max(supply, 5.f)) << supply;
+    before = h.hotWater;
+  }
+  EXPECT_NEAR(before, 55, 0.05);
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+// Whole design days on the databases as shipped, through the model library
+// without pacing: the heat balance of the supply side, and what a user gets
+// who holds one setting or leaves the fuel to the automatic regulation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "heating/heatingdb/heatingdb.h"
+#include "heating/mirl410/controls.h"
+#include "heating/mirl410/disturbances.h"
+#include "heating/mirl410/score.h"
+#include "heating/mirl410/simulation.h"
+#include "platform/testing.h"
+
+namespace mirl410 {
+namespace {
+
+constexpr double kWater = 4186.8;  // J/(kg·K)
+
+struct ShippedDay : ::testing::Test {
+  platform::testing::TestSystem sys;
+  heatingdb::CharacteristicsTable building;
+  heatingdb::DisturbanceTable day;
+  void SetUp() override {
+    sys.InstallData("savers/zima23.dt1");
+    sys.InstallData("savers/zdanie.dt2");
+    building = heatingdb::ReadCharacteristicsFile("c:\\mirl\\savers\\zdanie.dt2");
+    day = heatingdb::ReadDisturbanceFile("c:\\mirl\\savers\\zima23.dt1");
+  }
+};
+
+// Water in the delay line besides the slot just delivered and the copy of the
+// entry: slots 1 to n − 1, each one step of the flow (kg/h).
+double LineHeat(const DelayLine& line, double flow, double dt) {
+  double sum = 0;
+  for (size_t j = 1; j + 1 < line.slots.size(); ++j) sum += line.slots[j];
+  return flow * dt / 3600 * kWater * sum;
+}
+
+// The heat held by the supply side, J: the boilers' water content (their lag
+// of (16,1) steps at the rated flow (16,5)) and the water in the networks.
+double StoredHeat(const RunState& s) {
+  const double dt = s.k.dt;
+  double heat = 0;
+  for (const Boiler& b : s.supply.boilers)
+    heat += double(s.table(16, 5)) * s.table(16, 1) * dt / 3600 * kWater * b.outlet;
+  heat += LineHeat(s.supply.mainSupply, s.supply.networkFlow, dt);
+  heat += LineHeat(s.supply.mainReturn, s.supply.networkFlow, dt);
+  heat += LineHeat(s.supply.quarterSupply, s.supply.quarterFlow, dt);
+  heat += LineHeat(s.supply.quarterReturn, s.supply.quarterFlow, dt);
+  return heat;
+}
+
+// Over the whole day at a fixed 12 kg/h with 30 % recirculation, the heat of
+// the fuel goes into the building, the network pipes, the hot water and the
+// water the supply side holds.
+TEST_F(ShippedDay, TheFuelsHeatIsAccountedForOverTheDay) {
+  Simulation sim(building, day);
+  RunState& s = sim.state;
+  s.supply.recirculationValve = 30;
+  double fuel = 0, intoBuilding = 0, pipes = 0, hotWater = 0;
+  double stored = 0;
+  bool first = true;
+  while (!sim.Finished()) {
+    const RunState before = s;
+    sim.Step();
+    if (first) {
+      // The first step fills the pipes' far ends from the start values.
+      stored = StoredHeat(s);
+      first = false;
+      continue;
+    }
+    const double dt = s.k.dt;
+    const SupplyState& p = s.supply;
+    for (const Boiler& b : p.boilers) fuel += double(b.output) * dt;
+    const double main = p.networkFlow * dt / 3600 * kWater, quarter = p.quarterFlow * dt / 3600 * kWater;
+    intoBuilding += quarter * (double(p.buildingSupply) - before.building.backReturn);
+    pipes += main * (double(p.supply) - p.mainSupply.slots.back());
+    pipes += main * (double(before.supply.substationReturn) - p.mainReturn.slots.back());
+    pipes += quarter * (double(p.quarterSupplyOut) - p.quarterSupply.slots.back());
+    pipes += quarter * (double(before.building.backReturn) - p.quarterReturn.slots.back());
+    hotWater += before.now.hotWater * dt / 3600 * kWater * (double(p.hotWaterTemperature) - 5);
+  }
+  const double change = StoredHeat(s) - stored;
+  EXPECT_NEAR((intoBuilding + pipes + hotWater + change) / fuel, 1.0, 0.01)
+      << "fuel " << fuel << " building " << intoBuilding << " pipes " << pipes << " hot water " << hotWater
+      << " stored " << change;
+  // Each part is a real share of the day.
+  EXPECT_GT(intoBuilding, 0.2 * fuel);
+  EXPECT_GT(pipes, 0.2 * fuel);
+  EXPECT_GT(hotWater, 0.02 * fuel);
+}
+
+struct Day {
+  float coldest = 100, warmest = -100, score = 0;
+};
+
+// The day with `act` run before every step, as the passes between two steps
+// would.
+Day Play(const heatingdb::CharacteristicsTable& building, const heatingdb::DisturbanceTable& day,
+         const std::function<void(RunState&)>& act) {
+  Simulation sim(building, day);
+  Day d;
+  while (!sim.Finished()) {
+    act(sim.state);
+    sim.Step();
+    const BuildingState& b = sim.state.building;
+    d.coldest = std::min(d.coldest, b.air);
+    d.warmest = std::max(d.warmest, b.air);
+    EXPECT_LE(sim.state.supply.hotWaterTemperature, std::max(sim.state.supply.substationSupply, 5.f));
+  }
+  EXPECT_EQ(sim.steps, 720);
+  d.score = ShownScore(sim.score);
+  return d;
+}
+
+// A user who holds the fuel at 12 kg/h all day keeps the rooms between 18 and
+// 22 °C and scores; the automatic regulation on the heating curve (screen 1
+// shown, 20 passes a step) does at least as well. Before, the networks lost
+// twice what the building needed and the rooms fell to 13–15 °C.
+TEST_F(ShippedDay, OneSensibleSettingOrTheRegulationKeepTheRoomsWarm) {
+  Day fixed = Play(building, day, [](RunState& s) {
+    for (Boiler& b : s.supply.boilers) b.fuel = 12;
+  });
+  EXPECT_GE(fixed.coldest, 18);
+  EXPECT_LE(fixed.warmest, 22);
+  EXPECT_GT(fixed.score, 0);
+
+  heatingdb::CharacteristicsTable automatic = building;
+  automatic(17, 4) = 1;
+  Controls c;
+  Day regulated = Play(automatic, day, [&](RunState& s) {
+    for (int pass = 0; pass < 20; ++pass) BoilerControls(s, c, "");
+  });
+  EXPECT_GE(regulated.coldest, 18);
+  EXPECT_LE(regulated.warmest, 22);
+  EXPECT_GE(regulated.score, fixed.score);
+}
+
+// The day as a user gets it, with the least hot-water draw the perturbation
+// gives (half of the table's): the hot water is never hotter than the water
+// heating it, at a low and a high fuel setting.
+TEST_F(ShippedDay, HotWaterNeverHotterThanTheHeatingWater) {
+  Perturbation least;
+  least.hotWater = 0.5f;
+  Perturb(day, least);
+  for (float fuel : {4.f, 12.f, 16.f, 30.f}) {
+    Play(building, day, [&](RunState& s) {
+      for (Boiler& b : s.supply.boilers) b.fuel = fuel;
+    });
+  }
+}
+
+}  // namespace
+}  // namespace mirl410
