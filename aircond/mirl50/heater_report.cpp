@@ -48,12 +48,7 @@ void ShowResult(const Series& series, const HeaterInputs& in, const HeaterSelect
   PrintLn(Using("Конечная температура воздуха,        ###.# С"_cp, {sel.t2o}));
   PrintLn(Using("Начальная температура теплоносителя, ###.# С"_cp, {in.tw1}));
   PrintLn(Using("Конечная температура теплоносителя,  ###.# С"_cp, {sel.tw2o}));
-  // The outlet iteration's warning stands right under the temperatures it
-  // concerns, in the place of the empty line.
-  if (sel.outletUnsettled)
-    ColouredLine(12, "Окончательного решения найти не удалось!"_cp);
-  else
-    PrintLn();
+  PrintLn();
   if (sel.k == 2)
     PrintLn("Кол-во 2-х рядных калориферов уст. последов. по воздуху"_cp + FreeFormat(double(sel.n) / 2));
   else

@@ -30,41 +30,26 @@ void ChooseWaterPaths(HeaterSelection& r) {
   }
 }
 
-// КТЦ-3: the outlet temperatures the rows found reach, from fresh copies of
-// the typed ones. When the iteration does not settle, the values stay those
-// of the typed temperatures.
-void RunOutletIteration(HeaterSelection& r, const HeaterInputs& in, float typedGw, float typedVrho) {
+// КТЦ-3: the outlet state the rows found reach with the air flow and the
+// water flow of the load. The water flow and velocity stay; the air's mass
+// velocity is taken at the outlet density, as the heat transfer there uses.
+void RunOutletIteration(HeaterSelection& r, const HeaterInputs& in) {
   OutletIterationInput it;
-  it.Q = r.Q;
   it.L = in.L;
   it.t1 = in.t1;
   it.tw1 = in.tw1;
-  it.p = r.p;
+  it.Gw = r.Gw;
+  it.w = r.w;
   it.m = r.m;
   it.F = r.heater.F;
   it.Fa = r.heater.Fa;
-  it.fw = r.heater.fw;
   it.n = r.n;
   it.np = r.np;
-  OutletState st{in.tw2, in.t2, r.Gw, r.vrho, r.w};
-  OutletIterationResult res = HeaterOutletIteration(it, st);
-  r.outletPasses = res.passes;
-  r.Qo = r.Q;
-  if (res.stop == OutletStop::Settled) {
-    r.outletUnsettled = false;
-    r.tw2o = st.tw2;
-    r.t2o = st.t2;
-    r.Gw = st.Gw;
-    r.vrho = st.vrho;
-    r.w = st.w;
-  } else {
-    r.outletUnsettled = true;
-    r.tw2o = in.tw2;
-    r.t2o = in.t2;
-    r.Gw = typedGw;
-    r.vrho = typedVrho;
-    r.w = WaterVelocity(r.Gw, r.m, r.p, r.heater.fw);
-  }
+  const OutletState st = HeaterOutletIteration(it);
+  r.Qo = st.Q;
+  r.t2o = st.t2;
+  r.tw2o = st.tw2;
+  r.vrho = st.vrho;
 }
 
 }  // namespace
@@ -78,9 +63,7 @@ float HeaterSelection::ShownWaterVelocity() const {
   return k == 2 ? Store(double(w) / 2) : w;
 }
 
-float HeatLoad(const HeaterInputs& in) {
-  return Store((double(in.t2) - in.t1) * 0.278f * in.L * frame::AirDensity(in.t2));
-}
+float HeatLoad(const HeaterInputs& in) { return AirHeat(in.L, in.t1, in.t2); }
 
 HeaterSelection SelectHeaters(const Series& series, const HeaterInputs& in, int s) {
   HeaterSelection r;
@@ -105,8 +88,7 @@ HeaterSelection SelectHeaters(const Series& series, const HeaterInputs& in, int 
   // Mass velocity of the air and the water flow the load needs.
   r.rho = frame::AirDensity(in.t2);
   r.vrho = Store(Div(in.L, double(h.Fa) * 3600) * r.rho);
-  r.Gw = Store(Div(r.Q, (double(in.tw1) - in.tw2) * 1.163986f));
-  const float typedGw = r.Gw, typedVrho = r.vrho;
+  r.Gw = Store(Div(r.Q, (double(in.tw1) - in.tw2) * kWaterHeat));
   const double meanDifference = (double(in.tw1) + in.tw2) / 2 - (double(in.t1) + in.t2) / 2;
 
   r.m = 1;
@@ -117,7 +99,7 @@ HeaterSelection SelectHeaters(const Series& series, const HeaterInputs& in, int 
     r.Freq = Store(Div(r.Q, meanDifference * r.np * r.K));
     platform::CheckArithmetic();
     if (double(r.n) * h.F > r.Freq) {
-      if (series.HasOutletIteration()) RunOutletIteration(r, in, typedGw, typedVrho);
+      if (series.HasOutletIteration()) RunOutletIteration(r, in);
       // No more water paths than there are heaters to carry them.
       const float heaters = Store(double(r.n) * r.np / r.m);
       if (heaters < r.p) {

@@ -55,12 +55,8 @@ struct HeaterSelection {
   float A = 0;         // water resistance coefficient
   float dPw = 0;       // water resistance, kPa
   // The final temperatures and heat output the result screen shows: for
-  // КТЦ-3 as the outlet iteration leaves them, otherwise as typed.
+  // КТЦ-3 the outlet state the heaters reach, otherwise as typed.
   float Qo = 0, t2o = 0, tw2o = 0;
-  // КТЦ-3: the last outlet iteration did not settle; the typed temperatures
-  // are shown.
-  bool outletUnsettled = false;
-  int outletPasses = 0;
 
   bool HasResult() const { return outcome == SelectionOutcome::Result; }
   // The water velocity as shown: per row of a two-row heater.

@@ -7,52 +7,71 @@
 #include "platform/arith.h"
 
 namespace mirl50 {
+namespace {
 
-OutletIterationResult HeaterOutletIteration(const OutletIterationInput& in, OutletState& state) {
-  using platform::Div;
-  using platform::Store;
-  OutletState s = state;
-  OutletIterationResult result;
-  for (;;) {
-    if (result.passes >= kMaxOutletPasses) {
-      result.stop = OutletStop::PassLimit;
-      return result;
-    }
-    ++result.passes;
-    s.Gw = Store(Div(in.Q, (double(in.tw1) - s.tw2) * 1.163986f));
-    s.w = Store(Div(s.Gw, double(in.m) * in.p * in.fw * 3600000.0f));
-    s.vrho = Store(Div(in.L, double(in.Fa) * 3600) * frame::AirDensity(s.t2));
-    const float K = HeatTransferCoefficient(in.m, s.vrho, s.w);
-    // The heat the heaters transfer at the current mean temperatures.
-    const float Qt = Store(((double(in.tw1) + s.tw2) / 2 - (double(in.t1) + s.t2) / 2) * in.n *
-                           in.F * in.np * K);
-    platform::CheckArithmetic();
-    if (Qt <= 0) {
-      result.stop = OutletStop::NonPhysical;
-      return result;
-    }
-    const float r = Store(platform::Sqrt(Div(Qt, in.Q)));
-    const float tw2new = Store(in.tw1 - (double(in.tw1) - s.tw2) * r);
-    s.t2 = Store(in.t1 + (double(s.t2) - in.t1) * r);
-    platform::CheckArithmetic();
-    if (tw2new <= in.t1 || s.t2 >= in.tw1) {
-      result.stop = OutletStop::NonPhysical;
-      return result;
-    }
-    if (std::fabs(double(tw2new) - s.tw2) <= 0.01f) {
-      // Settled, but water cannot leave at or below freezing: the input
-      // screen takes no outlet water temperature of 0 or less either.
-      if (s.tw2 <= 0) {
-        result.stop = OutletStop::NonPhysical;
-        return result;
-      }
-      break;
-    }
-    s.tw2 = tw2new;
+// Bisection passes: the interval, at most the span from t1 to tw1, is down
+// to neighbouring single-precision values long before. Near the limit of a
+// very large heater the water outlet moves many times faster than the air
+// outlet, so the bisection runs to the last bit of t2'.
+constexpr int kPasses = 60;
+
+// The logarithmic mean of two positive end differences.
+double LogMean(double a, double b) {
+  if (std::fabs(a - b) <= 1e-9 * a) return a;
+  return (a - b) / std::log(a / b);
+}
+
+// The heats at an air outlet temperature t2.
+struct Heats {
+  double air = 0;       // the air's warming, W
+  double tw2 = 0;       // the water outlet that gives off the same heat, °C
+  double transfer = 0;  // what the heaters transfer between these ends, W
+  float vrho = 0;       // air mass velocity, kg/(m2·s)
+  bool crossed = false; // a stream at or past the other's inlet temperature
+};
+
+Heats HeatsAt(const OutletIterationInput& in, float t2) {
+  Heats h;
+  h.air = AirHeat(in.L, in.t1, t2);
+  h.tw2 = in.tw1 - platform::Div(h.air, double(in.Gw) * kWaterHeat);
+  h.vrho = platform::Store(platform::Div(in.L, double(in.Fa) * 3600) * frame::AirDensity(t2));
+  const double hotEnd = double(in.tw1) - t2, coldEnd = h.tw2 - in.t1;
+  h.crossed = hotEnd <= 0 || coldEnd <= 0;
+  if (!h.crossed) {
+    const double K = HeatTransferCoefficient(in.m, h.vrho, in.w);
+    h.transfer = K * in.n * in.F * in.np * LogMean(hotEnd, coldEnd);
   }
-  result.stop = OutletStop::Settled;
-  state = s;
-  return result;
+  return h;
+}
+
+// True once t2 is at or past the outlet state: the air takes up at least
+// what the heaters give.
+bool AtOrPast(const Heats& h) { return h.crossed || h.air >= h.transfer; }
+
+}  // namespace
+
+OutletState HeaterOutletIteration(const OutletIterationInput& in) {
+  // At t2 = t1 the air takes up nothing while the heaters would give heat;
+  // at t2 = tw1 the air has reached the water's inlet temperature. The
+  // lower end always stays short of the outlet state.
+  float lo = in.t1, hi = in.tw1;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    const float mid = platform::Store((double(lo) + hi) / 2);
+    if (mid <= lo || mid >= hi) break;
+    if (AtOrPast(HeatsAt(in, mid)))
+      hi = mid;
+    else
+      lo = mid;
+    platform::CheckArithmetic();
+  }
+  const Heats h = HeatsAt(in, lo);
+  platform::CheckArithmetic();
+  OutletState s;
+  s.t2 = lo;
+  s.Q = platform::Store(h.air);
+  s.tw2 = platform::Store(h.tw2);
+  s.vrho = h.vrho;
+  return s;
 }
 
 }  // namespace mirl50

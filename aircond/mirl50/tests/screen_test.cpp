@@ -129,62 +129,77 @@ TEST(Screen, Ktc2aResultFillsTheScreenUnderItsTitle) {
   EXPECT_EQ(t.ColourAt(21, 1), 7);
 }
 
-// КТЦ-3 shows the outlet temperatures the iteration reached and prints the
-// typed ones.
+// КТЦ-3 shows the outlet state the heaters reach with the heat of that
+// state, and prints the typed temperatures and the load.
 TEST(Screen, Ktc3ShowsReachedOutletsAndPrintsTypedOnes) {
   TestSystem t;
   KeepInputs(t);
   t.keys.Key(KeyEnter).Key("P");
   RunUntilKeysEnd(AirHeatersKtc3);
-  EXPECT_EQ(t.Row(2), "Расчет калориферов кондиционера КТЦ-3- 10");
-  EXPECT_EQ(t.Row(7), "Конечная температура воздуха,         45.6 С");
-  EXPECT_EQ(t.Row(9), "Конечная температура теплоносителя,   44.2 С");
+  EXPECT_EQ(t.Row(2), "Расчет калориферов кондиционера КТЦ-3- 10") << t.Dump();
+  EXPECT_EQ(t.Row(7), "Конечная температура воздуха,         37.4 С");
+  EXPECT_EQ(t.Row(9), "Конечная температура теплоносителя,   57.6 С");
   EXPECT_EQ(t.Row(10), "");
   EXPECT_EQ(t.Row(12), "Общее количество воздухонагревателей, шт. 3");
   EXPECT_EQ(t.Row(13), "Площадь поверхности теплоотдачи,      55.2 м2");
-  EXPECT_EQ(t.Row(21), "Общий расход теплоносителя, кг/час 1583.184");
+  EXPECT_EQ(t.Row(14), "Расчетная теплопроизводительность калориферов,   190.85 кВт");
+  EXPECT_EQ(t.Row(21), "Общий расход теплоносителя, кг/час 2263.317");
   const std::vector<std::string> lines = t.printer.Lines();
-  ASSERT_GE(lines.size(), 9u);
+  ASSERT_GE(lines.size(), 14u);
   EXPECT_EQ(lines[1], "Расчет калориферов кондиционера КТЦ-3- 10 ");
   EXPECT_EQ(lines[6], "Конечная температура воздуха,  25.0 С");
   EXPECT_EQ(lines[8], "Конечная температура теплоносителя,  70.0 С");
+  EXPECT_EQ(lines[13], "Расчетная теплопроизводительность калориферов,   158.07 кВт");
 }
 
-// Where the iteration does not settle the typed temperatures are shown with
-// a warning under them.
-TEST(Screen, Ktc3UnsettledIterationWarns) {
+// The largest flows, where the old outlet passes gave up: the outlet state
+// of six heaters side by side, with no warning.
+TEST(Screen, Ktc3LargeFlowShowsItsOutlets) {
   TestSystem t;
-  t.keys.Key(KeyEnter).Line("-30").Line("-27").Line("70").Line("50").Key(KeyEnter);
+  t.keys.Line("165001");
+  for (int i = 0; i < 4; ++i) t.keys.Key(KeyEnter);
+  t.keys.Key(KeyEnter);
   RunUntilKeysEnd(AirHeatersKtc3);
-  EXPECT_EQ(t.Row(7), "Конечная температура воздуха,        -27.0 С") << t.Dump();
-  EXPECT_EQ(t.Row(9), "Конечная температура теплоносителя,   50.0 С");
-  EXPECT_EQ(t.Row(10), "Окончательного решения найти не удалось!");
-  EXPECT_EQ(t.ColourAt(10, 1), 12);
-  EXPECT_EQ(t.ColourAt(11, 1), 7);
+  EXPECT_EQ(t.Row(2), "Расчет калориферов кондиционера КТЦ-3- 200") << t.Dump();
+  EXPECT_EQ(t.Row(7), "Конечная температура воздуха,         75.8 С");
+  EXPECT_EQ(t.Row(9), "Конечная температура теплоносителя,   24.5 С");
+  EXPECT_EQ(t.Row(10), "");
+  EXPECT_EQ(t.Row(12), "Общее количество воздухонагревателей, шт. 6");
+  EXPECT_EQ(t.Row(14), "Расчетная теплопроизводительность калориферов,  4585.51 кВт");
 }
 
-// The longest result screen: water paths in parallel and the low water
-// velocity warning take every row from 2 to 25, and the key line stands on
-// row 25 without scrolling the title away.
-TEST(Screen, Ktc3LongestResultFitsTwentyFiveRows) {
+// Water paths in parallel: their line stands under the series line, and
+// the key line follows the water flow.
+TEST(Screen, Ktc3ParallelWaterPaths) {
   TestSystem t;
   t.keys.Line("46000").Line("-30").Line("-16").Line("110").Line("96").Key(KeyEnter);
   RunUntilKeysEnd(AirHeatersKtc3);
-  EXPECT_EQ(t.Row(1), "") << t.Dump();
-  EXPECT_EQ(t.Row(2), "Расчет калориферов кондиционера КТЦ-3- 63");
-  EXPECT_EQ(t.Row(7), "Конечная температура воздуха,         73.7 С");
-  EXPECT_EQ(t.Row(9), "Конечная температура теплоносителя,    6.3 С");
-  EXPECT_EQ(t.Row(10), "");
+  EXPECT_EQ(t.Row(2), "Расчет калориферов кондиционера КТЦ-3- 63") << t.Dump();
+  EXPECT_EQ(t.Row(7), "Конечная температура воздуха,         24.8 С");
+  EXPECT_EQ(t.Row(9), "Конечная температура теплоносителя,   62.7 С");
+  EXPECT_EQ(t.Row(14), "Расчетная теплопроизводительность калориферов,   830.47 кВт");
   EXPECT_EQ(t.Row(18), "Воздухонагреватели по воде включены последовательно");
   EXPECT_EQ(t.Row(19), "в каждом ряду. Паралельно включенных рядов  2");
-  EXPECT_EQ(t.Row(21), "Скорость воды в трубках калорифера,    0.2 м/с");
-  EXPECT_EQ(t.Row(22), "Скорость воды меньше минимально допустимой (0.2 м/с)!");
-  EXPECT_EQ(t.ColourAt(22, 1), 12);
-  EXPECT_EQ(t.Row(23), "Общий расход теплоносителя, кг/час 2037.199");
-  EXPECT_EQ(t.ColourAt(23, 1), 7);
-  EXPECT_EQ(t.Row(24), "");
-  EXPECT_EQ(t.Row(25), kKeyLine);
-  EXPECT_EQ(t.ColourAt(25, 1), 10);
+  EXPECT_EQ(t.Row(21), "Скорость воды в трубках калорифера,    1.4 м/с");
+  EXPECT_EQ(t.Row(22), "Общий расход теплоносителя, кг/час 15090.25");
+  EXPECT_EQ(t.Row(23), "");
+  EXPECT_EQ(t.Row(24), kKeyLine);
+  EXPECT_EQ(t.ColourAt(24, 1), 10);
+}
+
+// A water flow far below what one heater could take: the water leaves
+// close to the entering air, and the velocity warning is shown in colour 12.
+TEST(Screen, Ktc3LowWaterVelocityWarns) {
+  TestSystem t;
+  t.keys.Key(KeyEnter).Line("15").Line("18").Key(KeyEnter).Line("85").Key("2");
+  RunUntilKeysEnd(AirHeatersKtc3);
+  EXPECT_EQ(t.Row(7), "Конечная температура воздуха,         21.8 С") << t.Dump();
+  EXPECT_EQ(t.Row(9), "Конечная температура теплоносителя,   29.3 С");
+  EXPECT_EQ(t.Row(20), "Скорость воды в трубках калорифера,    0.0 м/с");
+  EXPECT_EQ(t.Row(21), "Скорость воды меньше минимально допустимой (0.2 м/с)!");
+  EXPECT_EQ(t.ColourAt(21, 1), 12);
+  EXPECT_EQ(t.Row(22), "Общий расход теплоносителя, кг/час 193.1468");
+  EXPECT_EQ(t.ColourAt(22, 1), 7);
 }
 
 // Printing before any result prints the title and the inputs, and nothing

@@ -32,27 +32,27 @@ TEST(Selection, Ktc2aDefaults) {
   EXPECT_NEAR(r.dPw, 9.40, 0.01);
   EXPECT_EQ(r.t2o, 25);
   EXPECT_EQ(r.tw2o, 70);
-  EXPECT_FALSE(r.outletUnsettled);
 }
 
-// The same inputs on КТЦ-3: the outlet iteration settles in ten passes at
-// temperatures above the typed ones.
-TEST(Selection, Ktc3DefaultsShowTheIteratedOutlets) {
+// The same inputs on КТЦ-3: the three heaters, larger than those of
+// КТЦ-2а, warm the load's air flow beyond the typed outlet with the load's
+// water flow. The outlet state worked apart from this code by the
+// effectiveness of a counterflow exchanger, NTU 0.838 and Cr 0.833.
+TEST(Selection, Ktc3DefaultsShowTheReachedOutlets) {
   HeaterSelection r = Select(Ktc3(), HeaterInputs{});
   ASSERT_EQ(r.outcome, SelectionOutcome::Result);
   EXPECT_EQ(r.s, 1);
   EXPECT_EQ(r.n, 3);
   EXPECT_EQ(r.np, 1);
-  EXPECT_EQ(r.outletPasses, 10);
-  EXPECT_FALSE(r.outletUnsettled);
-  EXPECT_NEAR(r.t2o, 45.63, 0.01);
-  EXPECT_NEAR(r.tw2o, 44.22, 0.01);
-  EXPECT_EQ(r.Qo, r.Q);
-  EXPECT_NEAR(r.Gw, 1583, 1);
-  EXPECT_NEAR(r.w, 0.358, 0.001);
-  EXPECT_NEAR(r.vrho, 2.988, 0.001);
-  EXPECT_NEAR(r.dPa, 119.3, 0.1);
-  EXPECT_NEAR(r.dPw, 4.60, 0.01);
+  EXPECT_NEAR(r.t2o, 37.359, 0.01);
+  EXPECT_NEAR(r.tw2o, 57.556, 0.01);
+  EXPECT_NEAR(r.Qo, 190852, 5);
+  EXPECT_NEAR(r.Q, 158068, 2);
+  EXPECT_NEAR(r.Gw, 2263.3, 0.1);
+  EXPECT_NEAR(r.w, 0.511, 0.001);
+  EXPECT_NEAR(r.vrho, 3.067, 0.001);
+  EXPECT_NEAR(r.dPa, 122.70, 0.01);
+  EXPECT_NEAR(r.dPw, 9.40, 0.01);
 }
 
 struct RowCase {
@@ -61,7 +61,10 @@ struct RowCase {
   SelectionOutcome outcome;
   int s;
   float n, k, p, np;
-  double Gw, dPa;  // worked apart from this code, in double precision
+  // Worked apart from this code, in double precision: the water flow of the
+  // load, and the air resistance at the outlet state (for КТЦ-3 the one of
+  // counterflow heaters, by their effectiveness).
+  double Gw, dPa;
 };
 
 class Rows : public ::testing::TestWithParam<RowCase> {};
@@ -98,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"2a", {45000, -30, 30, 150, 120, 1}, O::Result, 4, 3, 1, 2, 1, 25042.15, 148.9026},
         RowCase{"2a", {130000, -23, 25, 130, 70, 1}, O::Result, 7, 1, 1, 3, 4, 29423.13, 41.5220},
         RowCase{"2a", {200000, -23, 25, 130, 70, 1}, O::NoSize, 0, 0, 0, 0, 0, 0, 0},
-        RowCase{"3", {165000, -23, 25, 130, 70, 1}, O::Result, 8, 1, 1, 3, 4, 19684.64, 38.6172},
-        RowCase{"3", {250000, -23, 25, 130, 70, 2}, O::Result, 10, 1, 1, 5, 6, 26815.56, 53.9602},
-        RowCase{"3", {10000, -40, 60, 68, 63, 1}, O::Result, 1, 8, 2, 3, 1, 47392.85, 619.5017},
+        RowCase{"3", {165000, -23, 25, 130, 70, 1}, O::Result, 8, 1, 1, 3, 4, 37344.74, 40.0530},
+        RowCase{"3", {250000, -23, 25, 130, 70, 2}, O::Result, 10, 1, 1, 5, 6, 56582.94, 55.6312},
+        RowCase{"3", {10000, -40, 60, 68, 63, 1}, O::Result, 1, 8, 2, 3, 1, 50635.78, 661.2061},
         RowCase{"3", {255001, -23, 25, 130, 70, 1}, O::NoSize, 0, 0, 0, 0, 0, 0, 0}));
 
 // Inputs each field accepts on its own but that no heater can serve are
