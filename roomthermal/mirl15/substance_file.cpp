@@ -23,14 +23,21 @@ class ItemReader {
   bool More() { return !pending_.empty() || !in_.Eof(); }
   std::string Next() {
     while (pending_.empty()) {
-      std::vector<std::string> items = SplitItems(in_.ReadLine());  // 62 at the end
+      const std::string line = in_.ReadLine();  // 62 at the end
+      std::vector<std::string> items = SplitItems(line);
       if (items.size() > 1) split_ = true;
       pending_.insert(pending_.end(), items.begin(), items.end());
+      // The blanks before an unquoted item of a line of its own.
+      const size_t first = line.find_first_not_of(" \t");
+      lead_ = items.size() == 1 && first != std::string::npos && line[first] != '"' ? line.substr(0, first) : "";
     }
     std::string item = std::move(pending_.front());
     pending_.pop_front();
     return item;
   }
+  // The blanks that stood before the item just read when it was the only one
+  // of its line and not quoted; empty otherwise.
+  const std::string& Lead() const { return lead_; }
   // A line held several items. The table writes one text a line, so such a
   // line comes from a name with an unquoted comma (written by hand or by an
   // older program): every later field stands one place off.
@@ -39,6 +46,7 @@ class ItemReader {
  private:
   platform::SeqInput& in_;
   std::deque<std::string> pending_;
+  std::string lead_;
   bool split_ = false;
 };
 
@@ -111,10 +119,15 @@ void ReadSubstanceFile(SubstanceTable& table, std::string_view dosPath) {
     SubstanceRecord record;
     int got = 0;
     bool blank = true;  // only empty items so far: blank lines at the end
-    for (std::string& field : record) {
+    for (int f = 0; f < kFieldCount; ++f) {
       if (!items.More()) break;
+      std::string& field = record[f];
       field = items.Next();
       blank = blank && field.empty();
+      // A number field keeps its leading blank (" 100.87", as the editor
+      // stores a number), so a table loaded and saved unchanged is written
+      // back byte for byte. The blank means nothing to the number.
+      if (f != kName && !field.empty()) field = items.Lead() + field;
       ++got;
     }
     if (items.Split()) {

@@ -17,7 +17,9 @@ inline constexpr std::string_view kSubstanceFile = "mirl151.dat";
 // line is one empty item.
 std::vector<std::string> SplitItems(std::string_view line);
 
-// Reads the file (relative to the current directory) into table. A file
+// Reads the file (relative to the current directory) into table. A number
+// field keeps the blanks before it (" 100.87"), so that a table saved
+// unchanged gives the file back byte for byte; names lose them. A file
 // that holds exactly the records its count line gives replaces the table. A
 // damaged one (a count that is not a whole number from 0 to kMaxSubstances or
 // that disagrees with the records present, a file that ends inside a record,

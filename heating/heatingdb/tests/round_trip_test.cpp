@@ -25,6 +25,19 @@ void ExpectClose(float back, float written, const std::string& where) {
   EXPECT_NEAR(back, written, 1e-6 * std::fabs(written)) << where;
 }
 
+// The shipped databases loaded and saved unchanged are the same files, byte
+// for byte.
+TEST(HeatingFiles, ShippedFilesSavedUnchangedAreTheSame) {
+  platform::testing::TestSystem t;
+  t.InstallData("savers/zima23.dt1");
+  t.InstallData("savers/zdanie.dt2");
+  platform::ChDir("c:\\mirl\\savers");
+  WriteDisturbanceFile("rt.dt1", ReadDisturbanceFile("zima23.dt1"));
+  EXPECT_EQ(t.ReadFile("c:\\mirl\\savers\\rt.dt1"), t.ReadFile("c:\\mirl\\savers\\zima23.dt1"));
+  WriteCharacteristicsFile("rt.dt2", ReadCharacteristicsFile("zdanie.dt2"));
+  EXPECT_EQ(t.ReadFile("c:\\mirl\\savers\\rt.dt2"), t.ReadFile("c:\\mirl\\savers\\zdanie.dt2"));
+}
+
 TEST(HeatingFiles, DisturbancesSavedReadBackTheSame) {
   platform::testing::TestSystem t;
   t.InstallData("savers/zima23.dt1");

@@ -112,9 +112,9 @@ TEST_F(FileTest, SaveWritesTheCountAndEveryFieldAsHeld) {
   SubstanceTable back;
   ReadSubstanceFile(back);
   ASSERT_EQ(back.Count(), 2);
-  // Blanks around an item are dropped when it is read.
-  const SubstanceRecord trimmed{"Вода"_cp, "100.87", "611.2", "18.015", "2454000", "4182", ".22", "0", "7.4191"};
-  EXPECT_EQ(back.Record(1), trimmed);
+  // The number fields come back with their leading blank, as the editor
+  // stores them.
+  EXPECT_EQ(back.Record(1), water);
   EXPECT_EQ(back.Record(2), SubstanceRecord{});
 }
 
@@ -137,13 +137,13 @@ TEST_F(FileTest, NameWithACommaStopsTheReadAtItsRecord) {
   EXPECT_EQ(ErrorOf([&] { ReadSubstanceFile(table); }), platform::kErrBadData);
   ASSERT_EQ(table.Count(), 1);
   EXPECT_EQ(table.Name(1), "A");
-  EXPECT_EQ(table.Record(1)[kFieldN], "8");
+  EXPECT_EQ(table.Record(1)[kFieldN], " 8");
   // A quoted name is one item and reads in full.
   t.WriteFile(kPath, " 2\r\nA" + record + "\"1,2-дихлорэтан\""_cp + record);
   ReadSubstanceFile(table);
   ASSERT_EQ(table.Count(), 2);
   EXPECT_EQ(table.Name(2), "1,2-дихлорэтан"_cp);
-  EXPECT_EQ(table.Record(2)[kFieldK], "1");
+  EXPECT_EQ(table.Record(2)[kFieldK], " 1");
 }
 
 TEST_F(FileTest, BadCountLineKeepsTheCompleteRecordsLikeAShortFile) {
@@ -187,11 +187,32 @@ TEST_F(FileTest, ShippedTableReadsAndSavesBackUnchanged) {
     EXPECT_GT(s.M, 0) << r;
     EXPECT_GT(s.D, 0) << r;
   }
+  const std::string shipped = t.ReadFile(kPath);
   WriteSubstanceFile(table);
+  // Loaded and saved unchanged, the file is the same byte for byte (number
+  // lines " 100.87" included).
+  EXPECT_EQ(t.ReadFile(kPath), shipped);
   SubstanceTable again;
   ReadSubstanceFile(again);
   ASSERT_EQ(again.Count(), table.Count());
   for (int r = 1; r <= table.Count(); ++r) EXPECT_EQ(again.Record(r), table.Record(r)) << r;
+
+  // One record edited as the form does it (a name with a comma, every number
+  // stored back): only its name line and its changed F line differ.
+  table.SetName(7, "Ацетон, тех."_cp);
+  const float F = table.Number(7, kFieldF);
+  for (int f = 1; f < kFieldCount; ++f) table.SetNumber(7, f, table.Number(7, f));
+  table.SetNumber(7, kFieldF, 2 * F);
+  WriteSubstanceFile(table);
+  std::vector<std::string> expected = mutants::LinesOf(shipped);
+  expected.at(1 + 6 * 9) = "\"Ацетон, тех.\"\r\n"_cp;
+  expected.at(1 + 6 * 9 + kFieldF) = platform::StrNum(2 * F) + "\r\n";
+  EXPECT_EQ(mutants::LinesOf(t.ReadFile(kPath)), expected);
+  ReadSubstanceFile(again);
+  ASSERT_EQ(again.Count(), 25);
+  EXPECT_EQ(again.Name(7), "Ацетон, тех."_cp);
+  for (int r = 1; r <= 25; ++r)
+    if (r != 7) EXPECT_EQ(again.Record(r), table.Record(r)) << r;
 }
 
 }  // namespace
@@ -199,17 +220,6 @@ TEST_F(FileTest, ShippedTableReadsAndSavesBackUnchanged) {
 
 namespace mirl15 {
 namespace {
-
-// Records as the reader gives them back: names whole, number fields without
-// the blanks around them (which the item rule drops).
-SubstanceRecord AsRead(SubstanceRecord r) {
-  for (int f = 1; f < kFieldCount; ++f) {
-    std::string& v = r[f];
-    const size_t first = v.find_first_not_of(' ');
-    v = first == std::string::npos ? std::string() : v.substr(first, v.find_last_not_of(' ') - first + 1);
-  }
-  return r;
-}
 
 TEST_F(FileTest, EveryTableSavedReadsBackTheSame) {
   t.InstallData("datafail/mirl151.dat");
@@ -232,9 +242,9 @@ TEST_F(FileTest, EveryTableSavedReadsBackTheSame) {
   SubstanceTable back;
   ReadSubstanceFile(back);
   ASSERT_EQ(back.Count(), table.Count());
-  for (int r = 1; r <= table.Count(); ++r) EXPECT_EQ(back.Record(r), AsRead(table.Record(r))) << r;
+  for (int r = 1; r <= table.Count(); ++r) EXPECT_EQ(back.Record(r), table.Record(r)) << r;
   // Records that need no quotes keep their bytes: the shipped records are
-  // written line for line as the file holds them, blanks aside.
+  // written line for line as the file holds them.
   const std::string written = t.ReadFile(kPath);
   EXPECT_NE(written.find("\r\n\"Ацетон, тех.\"\r\n 237.52\r\n"_cp), std::string::npos);
   EXPECT_EQ(written.find(platform::StrNum(shipped + 4) + "\r\n"), 0u);

@@ -69,6 +69,16 @@ TEST(FanCatalogueFile, ShippedCatalogueIsWholeAndConsistent) {
   }
 }
 
+TEST(FanCatalogueFile, ShippedCatalogueSavedUnchangedIsTheSameFile) {
+  platform::testing::TestSystem t;
+  t.InstallData("datafail/mirlilor.dat");
+  const std::string shipped = t.ReadFile(kPath);
+  FanCatalogue c;
+  LoadFanCatalogue(c, kPath);
+  SaveFanCatalogue(c, kPath);
+  EXPECT_EQ(t.ReadFile(kPath), shipped);
+}
+
 TEST(FanCatalogueFile, SaveThenLoadGivesTheSameFans) {
   platform::testing::TestSystem t;
   FanCatalogue c;
