@@ -2,6 +2,7 @@
 // after every line, each line replaced by garbage, removed or doubled, the
 // count of its first line one up and one down, and random bytes.
 #pragma once
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,13 +43,15 @@ inline std::vector<std::string> TrimmedLines(const std::string& file) {
   return lines;
 }
 
-// The first line's whole number moved by delta, its leading blank kept.
+// The whole number that begins the first line moved by delta, its leading
+// blank and the rest of the line kept.
 inline std::string CountMoved(const std::string& file, int delta) {
   std::vector<std::string> lines = LinesOf(file);
   const std::string& first = lines.at(0);
-  const int n = std::stoi(first) + delta;
-  const bool blank = !first.empty() && first[0] == ' ';
-  lines[0] = (blank && n >= 0 ? " " : "") + std::to_string(n) + "\r\n";
+  const size_t start = first.find_first_not_of(' ');
+  const size_t end = first.find_first_not_of("+-0123456789", start);
+  const int n = std::stoi(first.substr(start, end - start)) + delta;
+  lines[0] = (start > 0 && n >= 0 ? " " : "") + std::to_string(n) + first.substr(end);
   return Joined(lines);
 }
 
@@ -61,8 +64,12 @@ inline size_t FirstChangedLine(const std::string& a, const std::string& b) {
   return i;
 }
 
-// Every mutant of the file. withCount: its first line is a count.
-inline std::vector<Mutant> MutantsOf(const std::string& file, bool withCount) {
+// The file with the count it claims moved by delta; each file kind says where
+// its count stands.
+using CountMover = std::function<std::string(const std::string& file, int delta)>;
+
+// Every mutant of the file; with a count mover, the count one up and one down.
+inline std::vector<Mutant> MutantsMovingCount(const std::string& file, const CountMover& moveCount) {
   const std::vector<std::string> lines = LinesOf(file);
   const std::string garbage = "#?,x\x01\r\n";
   std::vector<Mutant> out;
@@ -84,9 +91,9 @@ inline std::vector<Mutant> MutantsOf(const std::string& file, bool withCount) {
     changed.insert(changed.begin() + static_cast<long>(i), lines[i]);
     out.push_back({"line " + n + " doubled", Joined(changed)});
   }
-  if (withCount) {
-    out.push_back({"count one up", CountMoved(file, 1)});
-    out.push_back({"count one down", CountMoved(file, -1)});
+  if (moveCount) {
+    out.push_back({"count one up", moveCount(file, 1)});
+    out.push_back({"count one down", moveCount(file, -1)});
   }
   std::mt19937 random(1972);
   for (size_t length : {size_t(1), size_t(7), size_t(128), file.size()}) {
@@ -95,6 +102,11 @@ inline std::vector<Mutant> MutantsOf(const std::string& file, bool withCount) {
     out.push_back({"random bytes " + std::to_string(length), bytes});
   }
   return out;
+}
+
+// Every mutant of the file. withCount: its first line is a count.
+inline std::vector<Mutant> MutantsOf(const std::string& file, bool withCount) {
+  return MutantsMovingCount(file, withCount ? CountMover(CountMoved) : CountMover());
 }
 
 }  // namespace mutants

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "heatsupply/mirl35/tests/harness.h"
+#include "tests/file_mutants.h"
 
 namespace mirl35 {
 namespace {
@@ -18,22 +19,6 @@ using TableFiles = test::Drive;
 
 constexpr const char* kNP = "c:\\mirl\\datafail\\mirl351.dat";
 constexpr const char* kPN = "c:\\mirl\\datafail\\mirl352.dat";
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& l : lines) text += l + "\r\n";
-  return text;
-}
 
 // The numbers of a file as its text gives them, in order.
 std::vector<float> NumbersOf(const std::string& text) {
@@ -128,37 +113,9 @@ TEST_F(TableFiles, WhatAFileHoldsIsWhatIsRead) {
 // it reads the file whole; either way the file stays as it was.
 TEST_F(TableFiles, DamagedFilesAreRefusedAndKept) {
   const std::string shippedNP = t.ReadFile(kNP), shippedPN = t.ReadFile(kPN);
-  std::mt19937 random(352);
   for (const char* path : {kNP, kPN}) {
     const std::string shipped = path == kNP ? shippedNP : shippedPN;
-    const std::vector<std::string> lines = SplitLines(shipped);
-    std::vector<std::pair<std::string, std::string>> mutants;  // what, text
-    for (size_t k = 0; k < lines.size(); ++k) {
-      mutants.push_back({"truncated after line " + std::to_string(k),
-                         JoinLines(std::vector<std::string>(lines.begin(), lines.begin() + k))});
-      std::vector<std::string> changed = lines;
-      changed[k] = "x?";
-      mutants.push_back({"garbage at line " + std::to_string(k + 1), JoinLines(changed)});
-      changed = lines;
-      changed.erase(changed.begin() + k);
-      mutants.push_back({"line " + std::to_string(k + 1) + " removed", JoinLines(changed)});
-      changed = lines;
-      changed.insert(changed.begin() + k, lines[k]);
-      mutants.push_back({"line " + std::to_string(k + 1) + " doubled", JoinLines(changed)});
-    }
-    const std::string first = lines[0].substr(0, lines[0].find(','));
-    const int count = std::stoi(first);
-    for (const int delta : {-1, 1}) {
-      std::vector<std::string> changed = lines;
-      changed[0] = std::to_string(count + delta) + lines[0].substr(first.size());
-      mutants.push_back({"count " + std::to_string(count + delta), JoinLines(changed)});
-    }
-    for (int r = 0; r < 8; ++r) {
-      std::string bytes(64 + random() % 2000, '\0');
-      for (char& c : bytes) c = static_cast<char>(random());
-      mutants.push_back({"random bytes " + std::to_string(r), bytes});
-    }
-    for (const auto& [what, text] : mutants) {
+    for (const auto& [what, text] : mutants::MutantsOf(shipped, true)) {
       t.WriteFile(kNP, shippedNP);
       t.WriteFile(kPN, shippedPN);
       t.WriteFile(path, text);

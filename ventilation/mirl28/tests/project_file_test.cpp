@@ -20,10 +20,10 @@ namespace {
 
 using namespace network::duct;
 using network::SectionTable;
+using mutants::Joined;
+using mutants::LinesOf;
 using network::testing::FileMutants;
-using network::testing::JoinLines;
 using network::testing::Mutant;
-using network::testing::SplitLines;
 
 const char* const kPrimer = "c:\\mirl\\savers\\primer.air";
 
@@ -39,16 +39,16 @@ int ErrorOf(auto&& f) {
 // The shipped sample with one number of the file changed: line 1 is the
 // header, then one number a line, row by row.
 Mutant WithNumber(const std::string& shipped, int row, int column, const std::string& text) {
-  std::vector<std::string> lines = SplitLines(shipped);
-  lines.at(1 + (row - 1) * 20 + (column - 1)) = text;
+  std::vector<std::string> lines = LinesOf(shipped);
+  lines.at(1 + (row - 1) * 20 + (column - 1)) = text + "\r\n";
   return {"row " + std::to_string(row) + " column " + std::to_string(column) + " = " + text,
-          JoinLines(lines)};
+          Joined(lines)};
 }
 
 Mutant WithHeader(const std::string& shipped, const std::string& header) {
-  std::vector<std::string> lines = SplitLines(shipped);
-  lines.at(0) = header;
-  return {"header " + header, JoinLines(lines)};
+  std::vector<std::string> lines = LinesOf(shipped);
+  lines.at(0) = header + "\r\n";
+  return {"header " + header, Joined(lines)};
 }
 
 TEST(Mirl28ProjectFile, SavedProjectsReadBackTheSame) {
@@ -91,7 +91,6 @@ TEST(Mirl28ProjectFile, DamagedOrRefusedFilesCostNoData) {
   sys.InstallData("savers/primer.air");
   const std::string shipped = sys.ReadFile(kPrimer);
   std::vector<Mutant> refused = FileMutants(shipped);
-  refused.erase(refused.begin() + 4 * (static_cast<int>(SplitLines(shipped).size()) - 1));  // the file itself
   // Values the forms refuse, in an intake duct (row 1) and in the header.
   for (int column : {Diameter, Length, OrificeDiameter, Roughness, RequiredFlow})
     refused.push_back(WithNumber(shipped, 1, column, "-1"));
