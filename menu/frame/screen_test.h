@@ -180,6 +180,9 @@ class ScreenDrive {
   bool keysRanOut = false;                                   // the run ended for want of keys
 };
 
-class ScreenTest : public ::testing::Test, public ScreenDrive {};
+class ScreenTest : public ::testing::Test, public ScreenDrive {
+ public:
+  using ScreenDrive::Run;  // the screen run, not the test framework's own Run
+};
 
 }  // namespace frame::testing

@@ -74,13 +74,9 @@ TEST(Mirl28Screens, WalkFromProjectToResultsAndBack) {
   // menu program is started with the ventilation section's code.
   s.t.keys.Key("s").Key(k::KeyEsc);
   frame::WriteHandover("2");
-  try {
-    frame::RunCalcProgram(s.program);
-    FAIL() << "mirl.exe was not started";
-  } catch (const ProgramStarted& started) {
-    EXPECT_EQ(started.name, "mirl.exe");
-    EXPECT_EQ(started.directory, "C:\\MIRL");
-  }
+  const ProgramStarted launched = s.RunProgramToStart(s.program);
+  EXPECT_EQ(launched.name, "mirl.exe");
+  EXPECT_EQ(launched.directory, "C:\\MIRL");
   EXPECT_EQ(s.t.ReadFile("c:\\mirl\\datafail\\mirl.dat"),
             " 0             0 \r\n 0             0 \r\n2\r\n");
   platform::ChDir(kSavers);
