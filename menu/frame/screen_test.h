@@ -1,6 +1,7 @@
 // For the programs' tests: a test drive C with scripted keys, screens run until
 // the keys run out (the screen then waits where the test looks), and a program
-// run under its frame as the menu program starts it.
+// run under its frame as the menu program starts it. ScreenTest is the
+// fixture; the free functions serve tests that make their own TestSystem.
 #pragma once
 #include <gtest/gtest.h>
 
