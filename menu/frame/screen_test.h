@@ -1,6 +1,7 @@
 // For the programs' tests: a test drive C with scripted keys, screens run until
 // the keys run out (the screen then waits where the test looks), and a program
-// run under its frame as the menu program starts it.
+// run under its frame as the menu program starts it. ScreenTest is the
+// fixture; the free functions serve tests that make their own TestSystem.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 #include <string_view>
 
 #include "menu/frame/program.h"
+#include "platform/cp866.h"
 #include "platform/keys.h"
+#include "platform/system.h"
 #include "platform/testing.h"
 
 namespace frame::testing {
@@ -24,42 +27,96 @@ inline std::string HandoverRecord(std::string_view sectionCode) {
   return " 0             0 \r\n 0             0 \r\n" + std::string(sectionCode) + "\r\n";
 }
 
-class ScreenTest : public ::testing::Test {
+// n cells of a screen row from a column, in UTF-8.
+inline std::string Cells(int row, int col, int n) {
+  return platform::ToUtf8(platform::Sys().screen.RowText(row).substr(col - 1, n));
+}
+
+// Runs a screen; true when it returned before the keys ran out.
+inline bool RunScreen(const std::function<void()>& screen) {
+  try {
+    screen();
+    return true;
+  } catch (const platform::testing::KeysExhausted&) {
+    return false;
+  }
+}
+
+// How a run of a program under its frame ended: it started another program,
+// it ended by itself with a status, or the scripted keys ran out.
+struct ProgramRun {
+  std::optional<platform::testing::ProgramStarted> started;
+  std::optional<int> status;
+  bool keysRanOut = false;
+};
+
+// Runs the program under its frame with the hand-over record the test left,
+// until it ends, starts another program or the keys run out.
+inline ProgramRun RunUnderFrame(CalcProgram& program) {
+  ProgramRun run;
+  try {
+    run.status = RunCalcProgram(program);
+  } catch (const platform::testing::ProgramStarted& s) {
+    run.started = s;
+  } catch (const platform::testing::KeysExhausted&) {
+    run.keysRanOut = true;
+  }
+  return run;
+}
+
+// The same from the section's hand-over record, as the menu program starts it.
+inline ProgramRun RunFromMenu(const platform::testing::TestSystem& t, CalcProgram& program,
+                              std::string_view sectionCode) {
+  t.WriteFile(kHandover, HandoverRecord(sectionCode));
+  return RunUnderFrame(program);
+}
+
+// A key source that asks the test for each key, with the number of the poll
+// (0 first); the test can look at the screen at every wait.
+struct PolledKeys : platform::KeySource {
+  std::function<std::string(long)> script;
+  long polls = 0;
+  std::string InKey() override { return script(polls++); }
+};
+
+// The test drive with its keys, runs and queries; ScreenTest is the same as a
+// test fixture, and a test that needs several drives or a drive inside a
+// helper object holds one of these.
+class ScreenDrive {
  public:
   // n empty entries: every field keeps its value.
-  ScreenTest& Keep(int n) {
+  ScreenDrive& Keep(int n) {
     for (int i = 0; i < n; ++i) t.keys.Line("");
     return *this;
   }
   // A typed entry ended with Enter.
-  ScreenTest& Type(const char* line) {
+  ScreenDrive& Type(const char* line) {
     t.keys.Line(line);
     return *this;
   }
-  ScreenTest& Lines(std::initializer_list<const char*> lines) {
+  ScreenDrive& Lines(std::initializer_list<const char*> lines) {
     for (const char* l : lines) t.keys.Line(l);
     return *this;
   }
-  ScreenTest& Key(const std::string& key) {
+  ScreenDrive& Key(const std::string& key) {
     t.keys.Key(key);
     return *this;
   }
-  ScreenTest& Keys(std::initializer_list<std::string> keys) {
+  ScreenDrive& Keys(std::initializer_list<std::string> keys) {
     for (const std::string& k : keys) t.keys.Key(k);
     return *this;
   }
   // Leaves a help text.
-  ScreenTest& LeaveHelp() { return Key(platform::keys::KeyEsc); }
+  ScreenDrive& LeaveHelp() { return Key(platform::keys::KeyEsc); }
+  // Hands the keys to the script, which is asked for each one.
+  void PollKeys(std::function<std::string(long)> script) {
+    polled.script = std::move(script);
+    polled.polls = 0;
+    t.system.keys = &polled;
+  }
 
   // Runs a screen; true when it returned before the keys ran out.
-  bool Run(const std::function<void()>& screen) {
-    try {
-      screen();
-      return true;
-    } catch (const platform::testing::KeysExhausted&) {
-      return false;
-    }
-  }
+  bool Run(const std::function<void()>& screen) { return RunScreen(screen); }
   // Runs a screen that must still be waiting for a key when the script ends.
   void RunUntilKeysEnd(const std::function<void()>& screen) {
     if (Run(screen)) ADD_FAILURE() << "the screen returned\n" << t.Dump();
@@ -85,14 +142,22 @@ class ScreenTest : public ::testing::Test {
   // it ends, starts another program or the keys run out.
   void RunProgram(CalcProgram& program, std::string_view sectionCode) {
     Handover(sectionCode);
-    started.reset();
-    status.reset();
-    try {
-      status = RunCalcProgram(program);
-    } catch (const platform::testing::ProgramStarted& s) {
-      started = s;
-    } catch (const platform::testing::KeysExhausted&) {
-    }
+    RunProgram(program);
+  }
+  // The same with the hand-over record the test left.
+  void RunProgram(CalcProgram& program) {
+    ProgramRun run = RunUnderFrame(program);
+    started = std::move(run.started);
+    status = run.status;
+    keysRanOut = run.keysRanOut;
+  }
+  // Runs the program with the hand-over record the test left until it starts
+  // another one, which it must do.
+  platform::testing::ProgramStarted RunProgramToStart(CalcProgram& program) {
+    RunProgram(program);
+    if (started) return *started;
+    ADD_FAILURE() << "no program was started\n" << t.Dump();
+    return platform::testing::ProgramStarted("", "");
   }
 
   bool ScreenHas(const std::string& utf8) const { return t.Dump().find(utf8) != std::string::npos; }
@@ -109,9 +174,16 @@ class ScreenTest : public ::testing::Test {
     return false;
   }
 
+  PolledKeys polled;  // the keys after PollKeys; it outlives the drive that uses it
   platform::testing::TestSystem t;
   std::optional<platform::testing::ProgramStarted> started;  // set by RunProgram
   std::optional<int> status;                                 // the program's end status
+  bool keysRanOut = false;                                   // the run ended for want of keys
+};
+
+class ScreenTest : public ::testing::Test, public ScreenDrive {
+ public:
+  using ScreenDrive::Run;  // the screen run, not the test framework's own Run
 };
 
 }  // namespace frame::testing

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "aircond/mirl50/heater_screen.h"
 #include "aircond/mirl50/mirl50.h"
 #include "menu/frame/handover.h"
+#include "menu/frame/screen_test.h"
 #include "platform/keys.h"
 #include "platform/testing.h"
 
@@ -17,15 +17,15 @@ using platform::keys::KeyDown;
 using platform::keys::KeyEnter;
 using platform::keys::KeyEsc;
 using platform::keys::KeyUp;
-using platform::testing::KeysExhausted;
-using platform::testing::ProgramStarted;
 using platform::testing::TestSystem;
 
 const char* const kKeyLine =
     "Редактирование- <Enter>; выход- <Esc>; печать- <P>; N кондиционера- <cтрелки>";
 
-// Runs a screen until the scripted keys run out.
-void RunUntilKeysEnd(void (*screen)()) { EXPECT_THROW(screen(), KeysExhausted); }
+// The program run from the menu, and its screens run until the scripted keys
+// run out.
+class Program : public frame::testing::ScreenTest {};
+class Screen : public frame::testing::ScreenTest {};
 
 // Enter on the five fields keeps the values shown.
 void KeepInputs(TestSystem& t) {
@@ -34,19 +34,13 @@ void KeepInputs(TestSystem& t) {
 
 // The main walk: the menu, КТЦ-2а with the defaults, printing, Esc to the
 // menu, Esc to the menu program with code "5".
-TEST(Program, SelectPrintAndReturnWithSectionFive) {
-  TestSystem t;
+TEST_F(Program, SelectPrintAndReturnWithSectionFive) {
   frame::WriteHandover("5");
   t.keys.Key("1");
   KeepInputs(t);
   t.keys.Key(KeyEnter).Key("p").Key(KeyEsc).Key(KeyEsc);
   Mirl50 program;
-  std::optional<ProgramStarted> started;
-  try {
-    frame::RunCalcProgram(program);
-  } catch (const ProgramStarted& s) {
-    started = s;
-  }
+  RunProgram(program);
   ASSERT_TRUE(started.has_value()) << t.Dump();
   EXPECT_EQ(started->name, "mirl.exe");
   EXPECT_EQ(started->directory, "C:\\MIRL");
@@ -85,21 +79,20 @@ TEST(Program, SelectPrintAndReturnWithSectionFive) {
 }
 
 // A switched-off printer is the frame's trap: its message, then the menu.
-TEST(Program, PrinterOffShowsTheMessageAndTheMenu) {
-  TestSystem t;
+TEST_F(Program, PrinterOffShowsTheMessageAndTheMenu) {
   frame::WriteHandover("5");
   t.printer.failWith = 25;
   t.keys.Key("1");
   KeepInputs(t);
   t.keys.Key(KeyEnter).Key("P").Key(KeyEnter);
   Mirl50 program;
-  EXPECT_THROW(frame::RunCalcProgram(program), KeysExhausted);
+  RunProgram(program);
+  EXPECT_TRUE(keysRanOut);
   EXPECT_EQ(t.Row(5), "         ПОДБОР ОБОРУДОВАНИЯ ЦЕНТРАЛЬНЫХ КОНДИЦИОНЕРОВ");
   EXPECT_TRUE(t.printer.raw.empty());
 }
 
-TEST(Screen, InputScreenShowsTheDefaultsAtColumnForty) {
-  TestSystem t;
+TEST_F(Screen, InputScreenShowsTheDefaultsAtColumnForty) {
   RunUntilKeysEnd(AirHeatersKtc2a);
   EXPECT_EQ(t.Row(5), "Расчет калориферов кондиционера КТЦ-2а");
   EXPECT_EQ(t.Row(7), "Расход воздуха, м3/час                 10000");
@@ -109,8 +102,7 @@ TEST(Screen, InputScreenShowsTheDefaultsAtColumnForty) {
   EXPECT_EQ(t.Row(11), "Конечная температура теплоносителя, С  70");
 }
 
-TEST(Screen, Ktc2aResultFillsTheScreenUnderItsTitle) {
-  TestSystem t;
+TEST_F(Screen, Ktc2aResultFillsTheScreenUnderItsTitle) {
   KeepInputs(t);
   t.keys.Key(KeyEnter);
   RunUntilKeysEnd(AirHeatersKtc2a);
@@ -131,8 +123,7 @@ TEST(Screen, Ktc2aResultFillsTheScreenUnderItsTitle) {
 
 // КТЦ-3 shows the outlet state the heaters reach with the heat of that
 // state, and prints the typed temperatures and the load.
-TEST(Screen, Ktc3ShowsReachedOutletsAndPrintsTypedOnes) {
-  TestSystem t;
+TEST_F(Screen, Ktc3ShowsReachedOutletsAndPrintsTypedOnes) {
   KeepInputs(t);
   t.keys.Key(KeyEnter).Key("P");
   RunUntilKeysEnd(AirHeatersKtc3);
@@ -154,8 +145,7 @@ TEST(Screen, Ktc3ShowsReachedOutletsAndPrintsTypedOnes) {
 
 // The largest flows, where the old outlet passes gave up: the outlet state
 // of six heaters side by side, with no warning.
-TEST(Screen, Ktc3LargeFlowShowsItsOutlets) {
-  TestSystem t;
+TEST_F(Screen, Ktc3LargeFlowShowsItsOutlets) {
   t.keys.Line("165001");
   for (int i = 0; i < 4; ++i) t.keys.Key(KeyEnter);
   t.keys.Key(KeyEnter);
@@ -170,8 +160,7 @@ TEST(Screen, Ktc3LargeFlowShowsItsOutlets) {
 
 // Water paths in parallel: their line stands under the series line, and
 // the key line follows the water flow.
-TEST(Screen, Ktc3ParallelWaterPaths) {
-  TestSystem t;
+TEST_F(Screen, Ktc3ParallelWaterPaths) {
   t.keys.Line("46000").Line("-30").Line("-16").Line("110").Line("96").Key(KeyEnter);
   RunUntilKeysEnd(AirHeatersKtc3);
   EXPECT_EQ(t.Row(2), "Расчет калориферов кондиционера КТЦ-3- 63") << t.Dump();
@@ -189,8 +178,7 @@ TEST(Screen, Ktc3ParallelWaterPaths) {
 
 // A water flow far below what one heater could take: the water leaves
 // close to the entering air, and the velocity warning is shown in colour 12.
-TEST(Screen, Ktc3LowWaterVelocityWarns) {
-  TestSystem t;
+TEST_F(Screen, Ktc3LowWaterVelocityWarns) {
   t.keys.Key(KeyEnter).Line("15").Line("18").Key(KeyEnter).Line("85").Key("2");
   RunUntilKeysEnd(AirHeatersKtc3);
   EXPECT_EQ(t.Row(7), "Конечная температура воздуха,         21.8 С") << t.Dump();
@@ -204,8 +192,7 @@ TEST(Screen, Ktc3LowWaterVelocityWarns) {
 
 // Printing before any result prints the title and the inputs, and nothing
 // fails.
-TEST(Screen, PrintingWithoutAResultPrintsTheInputs) {
-  TestSystem t;
+TEST_F(Screen, PrintingWithoutAResultPrintsTheInputs) {
   KeepInputs(t);
   t.keys.Key(KeyEsc).Key("P");
   RunUntilKeysEnd(AirHeatersKtc2a);
@@ -228,8 +215,7 @@ TEST(Screen, PrintingWithoutAResultPrintsTheInputs) {
 
 // After a result, going back to edit and leaving the type screen with Esc
 // drops the result: what is printed then are the new inputs alone.
-TEST(Screen, EditedInputsDropTheResultForPrinting) {
-  TestSystem t;
+TEST_F(Screen, EditedInputsDropTheResultForPrinting) {
   KeepInputs(t);
   t.keys.Key(KeyEnter).Key(KeyEnter).Line("20000");
   for (int i = 0; i < 4; ++i) t.keys.Key(KeyEnter);
@@ -243,8 +229,7 @@ TEST(Screen, EditedInputsDropTheResultForPrinting) {
 // Temperatures each field accepts but that contradict each other are
 // refused under the input screen, before the type screen; printing then
 // gives the inputs, Enter goes back to editing.
-TEST(Screen, ContradictoryTemperaturesAreRefusedAtEntry) {
-  TestSystem t;
+TEST_F(Screen, ContradictoryTemperaturesAreRefusedAtEntry) {
   t.keys.Key(KeyEnter).Line("30");  // t1 above the kept t2 = 25
   for (int i = 0; i < 3; ++i) t.keys.Key(KeyEnter);
   t.keys.Key("P").Key(KeyUp).Key(KeyEnter);
@@ -256,8 +241,7 @@ TEST(Screen, ContradictoryTemperaturesAreRefusedAtEntry) {
   EXPECT_EQ(lines[5], "Начальная температура воздуха,  30.0 С");
 }
 
-TEST(Screen, ContradictionMessageUnderTheInputs) {
-  TestSystem t;
+TEST_F(Screen, ContradictionMessageUnderTheInputs) {
   t.keys.Key(KeyEnter).Key(KeyEnter).Key(KeyEnter).Line("60");  // tw1 below the kept tw2 = 70
   t.keys.Key(KeyEnter);
   RunUntilKeysEnd(AirHeatersKtc3);
@@ -269,8 +253,7 @@ TEST(Screen, ContradictionMessageUnderTheInputs) {
 
 // Values typed stay for the visit; a new visit from the menu starts from the
 // defaults again.
-TEST(Screen, NewVisitStartsFromTheDefaults) {
-  TestSystem t;
+TEST_F(Screen, NewVisitStartsFromTheDefaults) {
   t.keys.Line("20000");
   for (int i = 0; i < 4; ++i) t.keys.Key(KeyEnter);
   t.keys.Key(KeyEsc).Key(KeyEnter);  // no computation, back to the inputs
@@ -281,8 +264,7 @@ TEST(Screen, NewVisitStartsFromTheDefaults) {
 }
 
 // Each field's own test: a value it refuses leaves the old one.
-TEST(Screen, FieldTestsWithinOneVisit) {
-  TestSystem t;
+TEST_F(Screen, FieldTestsWithinOneVisit) {
   // L -5; t1 0; t2 -30, below t1; tw1 20, below t2; tw2 140, above tw1.
   // Then Esc on the type screen and Enter to see the values again.
   t.keys.Line("-5").Line("0").Line("-30").Line("20").Line("140").Key(KeyEsc).Key(KeyEnter);
@@ -294,8 +276,7 @@ TEST(Screen, FieldTestsWithinOneVisit) {
   EXPECT_EQ(t.Row(11), "Конечная температура теплоносителя, С  70");
 }
 
-TEST(Screen, FlowAboveEverySizeWarnsUnderTheTypeScreen) {
-  TestSystem t;
+TEST_F(Screen, FlowAboveEverySizeWarnsUnderTheTypeScreen) {
   t.keys.Line("200000");
   for (int i = 0; i < 4; ++i) t.keys.Key(KeyEnter);
   t.keys.Key(KeyEnter).Key(KeyDown);
@@ -309,8 +290,7 @@ TEST(Screen, FlowAboveEverySizeWarnsUnderTheTypeScreen) {
 
 // The arrows step the size within the series and compute again; past the
 // ends they do nothing.
-TEST(Screen, ArrowsStepTheSize) {
-  TestSystem t;
+TEST_F(Screen, ArrowsStepTheSize) {
   KeepInputs(t);
   t.keys.Key(KeyEnter).Key(KeyDown).Key(KeyUp);
   RunUntilKeysEnd(AirHeatersKtc2a);
@@ -326,8 +306,7 @@ TEST(Screen, ArrowsStepTheSize) {
 
 // A size the arrows reach but that has no result shows its title and the
 // reason.
-TEST(Screen, ArrowToASizeWithoutResult) {
-  TestSystem t;
+TEST_F(Screen, ArrowToASizeWithoutResult) {
   t.keys.Line("15001").Line("-40").Line("60").Line("68").Line("63").Key(KeyEnter);
   t.keys.Key(KeyDown);
   RunUntilKeysEnd(AirHeatersKtc2a);
@@ -338,8 +317,7 @@ TEST(Screen, ArrowToASizeWithoutResult) {
   EXPECT_EQ(t.Row(7), kKeyLine);
 }
 
-TEST(Screen, TypeTwoFromTheTypeScreen) {
-  TestSystem t;
+TEST_F(Screen, TypeTwoFromTheTypeScreen) {
   KeepInputs(t);
   t.keys.Key("2");
   RunUntilKeysEnd(AirHeatersKtc2a);

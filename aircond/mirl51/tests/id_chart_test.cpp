@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "aircond/mirl51/psychrometrics.h"
+#include "menu/frame/screen_test.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
@@ -12,7 +13,6 @@
 namespace mirl51 {
 namespace {
 
-using platform::testing::KeysExhausted;
 using platform::testing::TestSystem;
 namespace keys = platform::keys;
 
@@ -24,10 +24,7 @@ ChartView View(float tmin, float dmin) {
 
 int Pixel(int x, int y) { return platform::Sys().graphics.Point(x, y); }
 
-// Cells of the text screen, counted from 1, in UTF-8.
-std::string Cells(int row, int col, int count) {
-  return platform::ToUtf8(platform::Sys().screen.RowText(row).substr(col - 1, count));
-}
+using frame::testing::Cells;
 
 bool RowHasColour(int y, int x1, int x2, int colour) {
   for (int x = x1; x <= x2; ++x)
@@ -260,10 +257,7 @@ TEST(IdChart, ReadOut) {
 // Runs the chart on scripted keys until they run out.
 void RunChart(TestSystem& t, IdChartModule& chart) {
   (void)t;
-  try {
-    IdChart(chart);
-  } catch (const KeysExhausted&) {
-  }
+  frame::testing::RunScreen([&] { IdChart(chart); });
 }
 
 // Each run opens the chart afresh (cursor at 10 °C, 5 g/kg) and ends when

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "aircond/mirl51/psychrometrics.h"
+#include "menu/frame/screen_test.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/errors.h"
@@ -16,34 +17,24 @@
 namespace mirl51 {
 namespace {
 
-using platform::testing::KeysExhausted;
 using platform::testing::ProgramStarted;
 using platform::testing::TestSystem;
 namespace keys = platform::keys;
 
-const char* const kHandover = "c:\\mirl\\datafail\\mirl.dat";
+using frame::testing::kHandover;
 
 // Started from the menu with section code 5; runs until the program starts
 // another or the scripted keys run out.
 std::optional<ProgramStarted> RunMirl51(TestSystem& t) {
-  t.WriteFile(kHandover, " 0             0 \r\n 0             0 \r\n5\r\n");
   Mirl51 program;
-  try {
-    frame::RunCalcProgram(program);
-  } catch (const ProgramStarted& s) {
-    return s;
-  } catch (const KeysExhausted&) {
-  }
-  return std::nullopt;
+  return frame::testing::RunFromMenu(t, program, "5").started;
 }
 
 void Enters(TestSystem& t, int n) {
   for (int i = 0; i < n; ++i) t.keys.Key(keys::KeyEnter);
 }
 
-std::string Cells(int row, int col, int count) {
-  return platform::ToUtf8(platform::Sys().screen.RowText(row).substr(col - 1, count));
-}
+using frame::testing::Cells;
 
 TEST(Mirl51Screens, WalkFromChamberToChartAndBackToTheMenu) {
   TestSystem t;

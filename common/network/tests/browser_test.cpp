@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "menu/frame/screen_test.h"
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/numbers.h"
@@ -13,7 +14,6 @@ namespace network {
 namespace {
 
 namespace k = platform::keys;
-using platform::testing::KeysExhausted;
 using platform::testing::TestSystem;
 
 TEST(BrowserPage, TenRows) {
@@ -87,7 +87,8 @@ TEST(BrowserPage, EmptyTableStaysPut) {
   EXPECT_EQ(page.CursorLine(), 6);
 }
 
-struct Browsing {
+// The browser over a table of node numbers on its own test drive.
+struct Browsing : frame::testing::ScreenDrive {
   SectionTable table;
   BrowserView view;
   int edited = 0, left = 0;
@@ -113,8 +114,8 @@ struct Browsing {
 };
 
 TEST(SectionTableBrowser, KeysOnTheScreen) {
-  TestSystem t;
   Browsing b(30);
+  TestSystem& t = b.t;
   t.keys.Key(k::KeyDown).Key(k::KeyDown).Key(k::KeyEnter).Key(k::KeyEsc);
   b.Run();
   EXPECT_EQ(b.edited, 3);
@@ -129,11 +130,11 @@ TEST(SectionTableBrowser, KeysOnTheScreen) {
 }
 
 TEST(SectionTableBrowser, DeleteAndInsert) {
-  TestSystem t;
   Browsing b(5);
+  TestSystem& t = b.t;
   // Del on row 3, then Ins on row 2 (the last row is empty after the delete).
   t.keys.Key(k::KeyDown).Key(k::KeyDown).Key(k::KeyDel).Key(k::KeyUp).Key(k::KeyIns);
-  EXPECT_THROW(b.Run(), KeysExhausted);
+  b.RunUntilKeysEnd([&] { b.Run(); });
   EXPECT_EQ(b.table(1, 1), 1);
   EXPECT_TRUE(b.table.IsEmptyRow(2));
   EXPECT_EQ(b.table(3, 1), 2);
@@ -143,7 +144,7 @@ TEST(SectionTableBrowser, DeleteAndInsert) {
   EXPECT_EQ(t.ColourAt(7, 1), 10);
   // Now the last row holds a section: Ins is refused with a bell.
   t.keys.Key(k::KeyIns);
-  EXPECT_THROW(b.Run(), KeysExhausted);
+  b.RunUntilKeysEnd([&] { b.Run(); });
   EXPECT_EQ(b.table(5, 1), 5);
   EXPECT_GE(t.display.bells, 1);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "menu/frame/screen_test.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/errors.h"
@@ -22,8 +23,7 @@ void WriteLines(const TestSystem& t, const char* dosPath, int n) {
 }
 
 // The keys, then a look at the window: the first and last line shown.
-struct Viewer {
-  TestSystem t;
+struct Viewer : frame::testing::ScreenDrive {
   std::string title;
   std::vector<std::pair<std::string, std::string>> pages;  // (row 2, last non-empty row)
 
@@ -32,19 +32,11 @@ struct Viewer {
   // Shows the file and records the page at each key wait: the first page,
   // then the page after each key.
   void Run(const std::vector<std::string>& keyList) {
-    struct Probe : platform::KeySource {
-      Viewer* v;
-      std::vector<std::string> keys;
-      std::size_t next = 0;
-      std::string InKey() override {
-        v->Record();
-        if (next < keys.size()) return keys[next++];
-        return keys::KeyEsc;
-      }
-    } probe;
-    probe.v = this;
-    probe.keys = keyList;
-    t.system.keys = &probe;
+    PollKeys([&](long poll) {
+      Record();
+      const auto next = static_cast<std::size_t>(poll);
+      return next < keyList.size() ? keyList[next] : keys::KeyEsc;
+    });
     ShowHelpFile("help16.txt", title);
     t.system.keys = &t.keys;
   }
@@ -61,30 +53,26 @@ using Page = std::pair<std::string, std::string>;
 Page Lines(int a, int b) { return {"Строка " + std::to_string(a), "Строка " + std::to_string(b)}; }
 
 TEST(HelpViewer, HeaderKeyLinesAndWindow) {
-  TestSystem t;
+  frame::testing::ScreenDrive d;
+  TestSystem& t = d.t;
   WriteLines(t, "c:\\mirl\\helps\\help16.txt", 3);
   platform::Locate(25, 1);
   platform::Print("старое"_cp);
-  struct Probe : platform::KeySource {
-    TestSystem* t;
-    std::string InKey() override {
-      EXPECT_EQ(t->Row(1), "                          Просмотр информации");
-      EXPECT_EQ(t->ColourAt(1, 27), 10);
-      EXPECT_EQ(t->Row(2), "Строка 1");
-      EXPECT_EQ(t->ColourAt(2, 1), 7);
-      EXPECT_EQ(t->Row(4), "Строка 3");
-      EXPECT_EQ(t->Row(23), "Стрелки (вверх, вниз)- вверх и вниз на 1 строку;PgDn- вниз на 1 экран;");
-      EXPECT_EQ(t->Row(24), "PgUp- вверх на 1 экран;Home- началo;Esc- выход");
-      EXPECT_EQ(t->ColourAt(23, 1), 10);
-      EXPECT_EQ(t->ColourAt(24, 1), 10);
-      EXPECT_EQ(t->Row(25), "");
-      EXPECT_EQ(t->system.screen.WindowTop(), 2);
-      EXPECT_EQ(t->system.screen.WindowBottom(), 22);
-      return keys::KeyEsc;
-    }
-  } probe;
-  probe.t = &t;
-  t.system.keys = &probe;
+  d.PollKeys([&](long) {
+    EXPECT_EQ(t.Row(1), "                          Просмотр информации");
+    EXPECT_EQ(t.ColourAt(1, 27), 10);
+    EXPECT_EQ(t.Row(2), "Строка 1");
+    EXPECT_EQ(t.ColourAt(2, 1), 7);
+    EXPECT_EQ(t.Row(4), "Строка 3");
+    EXPECT_EQ(t.Row(23), "Стрелки (вверх, вниз)- вверх и вниз на 1 строку;PgDn- вниз на 1 экран;");
+    EXPECT_EQ(t.Row(24), "PgUp- вверх на 1 экран;Home- началo;Esc- выход");
+    EXPECT_EQ(t.ColourAt(23, 1), 10);
+    EXPECT_EQ(t.ColourAt(24, 1), 10);
+    EXPECT_EQ(t.Row(25), "");
+    EXPECT_EQ(t.system.screen.WindowTop(), 2);
+    EXPECT_EQ(t.system.screen.WindowBottom(), 22);
+    return keys::KeyEsc;
+  });
   std::string title;
   ShowHelpFile("HELP16.TXT", title);
   // The default title is given back to the caller.
@@ -151,26 +139,22 @@ TEST(HelpViewer, EmptyFileShowsAnEmptyWindow) {
 }
 
 TEST(HelpViewer, LongLinesWrapInsideTheWindow) {
-  TestSystem t;
+  frame::testing::ScreenDrive d;
+  TestSystem& t = d.t;
   std::string text = std::string(100, 'x') + "\r\n";
   for (int i = 0; i < 20; ++i) text += "y\r\n";
   t.WriteFile("c:\\mirl\\helps\\long.txt", text);
-  struct Probe : platform::KeySource {
-    TestSystem* t;
-    std::string InKey() override {
-      // The wrapped line takes two rows, so the last line's line end
-      // scrolls the window by one; the rows around it stay.
-      EXPECT_EQ(t->Row(1), "x");
-      EXPECT_EQ(t->Row(2), std::string(20, 'x'));
-      EXPECT_EQ(t->Row(3), "y");
-      EXPECT_EQ(t->Row(21), "y");
-      EXPECT_EQ(t->Row(22), "");
-      EXPECT_EQ(t->Row(23), "Стрелки (вверх, вниз)- вверх и вниз на 1 строку;PgDn- вниз на 1 экран;");
-      return keys::KeyEsc;
-    }
-  } probe;
-  probe.t = &t;
-  t.system.keys = &probe;
+  d.PollKeys([&](long) {
+    // The wrapped line takes two rows, so the last line's line end
+    // scrolls the window by one; the rows around it stay.
+    EXPECT_EQ(t.Row(1), "x");
+    EXPECT_EQ(t.Row(2), std::string(20, 'x'));
+    EXPECT_EQ(t.Row(3), "y");
+    EXPECT_EQ(t.Row(21), "y");
+    EXPECT_EQ(t.Row(22), "");
+    EXPECT_EQ(t.Row(23), "Стрелки (вверх, вниз)- вверх и вниз на 1 строку;PgDn- вниз на 1 экран;");
+    return keys::KeyEsc;
+  });
   std::string title = "x";
   ShowHelpFile("long.txt", title);
 }
@@ -191,25 +175,21 @@ TEST(HelpViewer, MissingFileIs53WithTheWindowStillSet) {
 }
 
 TEST(HelpViewer, NetworkVariant) {
-  TestSystem t;
+  frame::testing::ScreenDrive d;
+  TestSystem& t = d.t;
   WriteLines(t, "c:\\mirl\\helps\\help1.txt", 2);
   // The editor's text window and a line below it, which the first clear
   // must take away as well.
   platform::Locate(25, 1);
   platform::Print("строка редактора"_cp);
   platform::ViewPrint(3, 21);
-  struct Probe : platform::KeySource {
-    TestSystem* t;
-    std::string InKey() override {
-      EXPECT_EQ(t->Row(1), std::string(22, ' ') + "Просмотр вспомогательной информации");
-      EXPECT_EQ(t->ColourAt(1, 23), 10);
-      EXPECT_EQ(t->Row(25), "");
-      EXPECT_EQ(t->Row(2), "Строка 1");
-      return keys::KeyEsc;
-    }
-  } probe;
-  probe.t = &t;
-  t.system.keys = &probe;
+  d.PollKeys([&](long) {
+    EXPECT_EQ(t.Row(1), std::string(22, ' ') + "Просмотр вспомогательной информации");
+    EXPECT_EQ(t.ColourAt(1, 23), 10);
+    EXPECT_EQ(t.Row(25), "");
+    EXPECT_EQ(t.Row(2), "Строка 1");
+    return keys::KeyEsc;
+  });
   std::string title;
   ShowHelpFile("help1.txt", title, NetworkHelpOptions());
   EXPECT_EQ(title, "");
@@ -219,36 +199,26 @@ TEST(HelpViewer, NetworkVariant) {
 }
 
 TEST(HelpViewer, ConsumerVariant) {
-  TestSystem t;
+  frame::testing::ScreenDrive d;
+  TestSystem& t = d.t;
   // It reads from the current directory, which it does not change.
   WriteLines(t, "c:\\mirl\\savers\\help5.txt", 2);
   platform::ChDir("c:\\mirl\\savers");
-  struct Probe : platform::KeySource {
-    TestSystem* t;
-    std::string InKey() override {
-      EXPECT_EQ(t->Row(1), "     Просмотр информации по нормам потребления горячей воды");
-      EXPECT_EQ(t->Row(2), "Строка 1");
-      return keys::KeyEsc;
-    }
-  } probe;
-  probe.t = &t;
-  t.system.keys = &probe;
+  d.PollKeys([&](long) {
+    EXPECT_EQ(t.Row(1), "     Просмотр информации по нормам потребления горячей воды");
+    EXPECT_EQ(t.Row(2), "Строка 1");
+    return keys::KeyEsc;
+  });
   std::string title;
   ShowHelpFile("help5.txt", title, ConsumerHelpOptions());
   EXPECT_EQ(title, "");
   EXPECT_EQ(platform::DriveC().CurDir(), "C:\\MIRL\\SAVERS");
 
   std::string own = "Норма расхода воды потребителем в час наибольшего водопотребления, л?"_cp;
-  probe.t = nullptr;
-  struct Own : platform::KeySource {
-    TestSystem* t;
-    std::string InKey() override {
-      EXPECT_EQ(t->Row(1), "Норма расхода воды потребителем в час наибольшего водопотребления, л?");
-      return keys::KeyEsc;
-    }
-  } ownProbe;
-  ownProbe.t = &t;
-  t.system.keys = &ownProbe;
+  d.PollKeys([&](long) {
+    EXPECT_EQ(t.Row(1), "Норма расхода воды потребителем в час наибольшего водопотребления, л?");
+    return keys::KeyEsc;
+  });
   ShowHelpFile("help5.txt", own, ConsumerHelpOptions());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "menu/frame/screen_test.h"
 #include "platform/cp866.h"
 #include "platform/errors.h"
 #include "platform/keys.h"
@@ -25,11 +26,7 @@ DisturbanceTable Numbered(int period) {
 }
 
 void RunKeys(GridEditor& grid) {
-  try {
-    grid.Run();
-  } catch (const KeysExhausted&) {
-    FAIL() << "the grid did not end with Esc";
-  }
+  EXPECT_TRUE(frame::testing::RunScreen([&] { grid.Run(); })) << "the grid did not end with Esc";
 }
 
 TEST(Mirl41GridRow, ZeroCellsAreBlankAndEveryCellHasItsPicture) {

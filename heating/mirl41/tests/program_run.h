@@ -1,32 +1,18 @@
 // Runs mirl41 on the test system until it starts another program or the
 // scripted keys run out.
 #pragma once
-#include <optional>
 #include <string>
 
 #include "heating/mirl41/mirl41.h"
 #include "menu/frame/handover.h"
-#include "menu/frame/program.h"
+#include "menu/frame/screen_test.h"
 #include "platform/testing.h"
 
 namespace mirl41::testing {
 
-struct Outcome {
-  std::optional<platform::testing::ProgramStarted> started;
-  bool keysRanOut = false;
-};
+using Outcome = frame::testing::ProgramRun;
 
-inline Outcome RunToEnd(Mirl41& p) {
-  Outcome o;
-  try {
-    frame::RunCalcProgram(p);
-  } catch (const platform::testing::ProgramStarted& s) {
-    o.started = s;
-  } catch (const platform::testing::KeysExhausted&) {
-    o.keysRanOut = true;
-  }
-  return o;
-}
+inline Outcome RunToEnd(Mirl41& p) { return frame::testing::RunUnderFrame(p); }
 
 // The hand-over file as mirl.exe (code "4") or mirl44 / mirl410 (a name)
 // leave it.

@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "heating/heatingdb/heatingdb.h"
 #include "heating/mirl410/disturbances.h"
 #include "heating/mirl410/score.h"
 #include "heating/mirl410/simulation.h"
+#include "menu/frame/screen_test.h"
 #include "platform/cp866.h"
 #include "platform/files.h"
 #include "platform/keys.h"
@@ -22,20 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 using platform::testing::ProgramStarted;
 
-// Keys by the number of the poll: "" (no key) unless the script says
-// otherwise. The scripts end a run by themselves, so nothing waits for ever.
-struct PolledKeys : platform::KeySource {
-  std::function<std::string(long)> script;
-  long polls = 0;
-  std::string InKey() override { return script(polls++); }
-};
-
-struct ProgramFixture : ::testing::Test {
-  platform::testing::TestSystem t;
-  PolledKeys keys;
-
+// The shipped files and the hand-over from mirl41. The tests give the keys by
+// the number of the poll: "" (no key) unless the script says otherwise. The
+// scripts end a run by themselves, so nothing waits for ever.
+struct ProgramFixture : frame::testing::ScreenTest {
   ProgramFixture() {
-    t.system.keys = &keys;
     t.InstallData("savers/zima23.dt1");
     t.InstallData("savers/zdanie.dt2");
     t.InstallData("savers/tgq3.dt3");
@@ -45,13 +35,7 @@ struct ProgramFixture : ::testing::Test {
   // Runs the program until it starts another one.
   ProgramStarted Run() {
     Mirl410 p;
-    try {
-      frame::RunCalcProgram(p);
-    } catch (const ProgramStarted& started) {
-      return started;
-    }
-    ADD_FAILURE() << "no program started\n" << t.Dump();
-    return ProgramStarted("", "");
+    return RunProgramToStart(p);
   }
 
   std::string Handover() const { return t.ReadFile("c:\\mirl\\datafail\\mirl.dat"); }
@@ -82,11 +66,11 @@ Simulation Reference(double seconds) {
 
 TEST_F(ProgramFixture, WholeDayRunWritesTwentyFiveRecordsAndReturnsWithTheScore) {
   bool scoreShown = false;
-  keys.script = [&](long) {
+  PollKeys([&](long) {
     // Any key on the score screen; nothing during the run.
     scoreShown = t.Row(5).find("Ваша оценка") != std::string::npos;
     return scoreShown ? std::string("x") : std::string();
-  };
+  });
   const double start = t.clock.seconds;
   ProgramStarted started = Run();
   EXPECT_EQ(started.name, "mirl41.obj");
@@ -127,7 +111,7 @@ TEST_F(ProgramFixture, WholeDayRunWritesTwentyFiveRecordsAndReturnsWithTheScore)
 }
 
 TEST_F(ProgramFixture, EscBeforeTheFirstStepScoresZeroAndLeavesRecordOne) {
-  keys.script = [](long poll) { return poll == 0 ? platform::keys::KeyEsc : std::string("x"); };
+  PollKeys([](long poll) { return poll == 0 ? platform::keys::KeyEsc : std::string("x"); });
   t.WriteFile("c:\\mirl\\savers\\tgq3.dt3", std::string(128 * 30, 'z'));  // an older, longer run
   ProgramStarted started = Run();
   EXPECT_EQ(started.name, "mirl41.obj");
@@ -139,7 +123,7 @@ TEST_F(ProgramFixture, EscBeforeTheFirstStepScoresZeroAndLeavesRecordOne) {
 
 TEST_F(ProgramFixture, MissingDisturbanceFileReturnsToMirl41AfterTheMessage) {
   fs::remove(t.Host("c:\\mirl\\savers\\zima23.dt1"));
-  keys.script = [](long poll) { return poll == 0 ? platform::keys::KeyEnter : std::string(); };
+  PollKeys([](long poll) { return poll == 0 ? platform::keys::KeyEnter : std::string(); });
   ProgramStarted started = Run();
   EXPECT_EQ(started.name, "mirl41.obj");
   EXPECT_NE(t.Dump().find("Файл не найден! Для продолжения нажмите Enter."), std::string::npos) << t.Dump();
@@ -148,7 +132,7 @@ TEST_F(ProgramFixture, MissingDisturbanceFileReturnsToMirl41AfterTheMessage) {
 
 TEST_F(ProgramFixture, FractionalPeriodIsRefusedAsBadData) {
   t.WriteFile("c:\\mirl\\savers\\zima23.dt1", "1.5\r\n0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0\r\n");
-  keys.script = [](long poll) { return poll == 0 ? platform::keys::KeyEnter : std::string(); };
+  PollKeys([](long poll) { return poll == 0 ? platform::keys::KeyEnter : std::string(); });
   ProgramStarted started = Run();
   EXPECT_EQ(started.name, "mirl41.obj");
   EXPECT_NE(t.Dump().find("Ошибка в файле данных! Для продолжения нажмите Enter."), std::string::npos);
@@ -156,11 +140,11 @@ TEST_F(ProgramFixture, FractionalPeriodIsRefusedAsBadData) {
 
 TEST_F(ProgramFixture, WithoutMirl41TheProgramEndsAfterOneMessage) {
   fs::remove(t.Host("c:\\mirl\\objekts\\mirl41.obj"));
-  keys.script = [](long poll) {
+  PollKeys([](long poll) {
     if (poll == 0) return platform::keys::KeyEsc;
     if (poll > 1000) throw std::runtime_error("waiting for ever");
     return std::string(poll == 1 ? "x" : "\r");
-  };
+  });
   Mirl410 p;
   int status = frame::RunCalcProgram(p);
   EXPECT_NE(status, 0);

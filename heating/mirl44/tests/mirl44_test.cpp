@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "menu/frame/handover.h"
+#include "menu/frame/screen_test.h"
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/testing.h"
@@ -24,22 +25,9 @@ const std::string kEmptyName = "";  // what mirl41 hands over for no name: an em
 
 std::string Saver(const char* name) { return std::string("c:\\mirl\\savers\\") + name; }
 
-struct Outcome {
-  std::optional<ProgramStarted> started;
-  bool keysRanOut = false;
-};
+using Outcome = frame::testing::ProgramRun;
 
-Outcome RunToEnd(Mirl44& p) {
-  Outcome o;
-  try {
-    frame::RunCalcProgram(p);
-  } catch (const ProgramStarted& s) {
-    o.started = s;
-  } catch (const platform::testing::KeysExhausted&) {
-    o.keysRanOut = true;
-  }
-  return o;
-}
+Outcome RunToEnd(Mirl44& p) { return frame::testing::RunUnderFrame(p); }
 
 // Enter on each of n fields, keeping their values.
 void Skip(TestSystem& t, int n) {

@@ -11,7 +11,6 @@ namespace mirl31 {
 namespace {
 
 namespace keys = platform::keys;
-using platform::testing::KeysExhausted;
 using platform::testing::TestSystem;
 using test::Cells;
 
@@ -99,10 +98,7 @@ TEST(RowLines, CellsStandUnderTheirHeaders) {
 // Runs the browser on the network until the keys run out.
 void Browse(TestSystem& t, HeatNetwork& net) {
   (void)t;
-  try {
-    SectionTableBrowser(net);
-  } catch (const KeysExhausted&) {
-  }
+  frame::testing::RunScreen([&] { SectionTableBrowser(net); });
 }
 
 TEST(Browser, ScreenHeaderHintsAndHighlight) {

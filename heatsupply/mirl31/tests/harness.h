@@ -3,12 +3,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "heatsupply/mirl31/columns.h"
 #include "heatsupply/mirl31/mirl31.h"
-#include "menu/frame/handover.h"
+#include "menu/frame/screen_test.h"
 #include "platform/cp866.h"
 #include "platform/errors.h"
 #include "platform/system.h"
@@ -16,34 +15,20 @@
 
 namespace mirl31::test {
 
-inline constexpr const char* kHandover = "c:\\mirl\\datafail\\mirl.dat";
+using frame::testing::kHandover;
 
-struct Harness {
-  platform::testing::TestSystem t;
+// mirl31 on its own test drive, with the hand-over record the menu leaves;
+// a test may change the record before the run.
+struct Harness : frame::testing::ScreenDrive {
   Mirl31 program;
-  std::optional<platform::testing::ProgramStarted> started;
-  bool keysRanOut = false;
 
-  Harness() { t.WriteFile(kHandover, " 0             0 \r\n 0             0 \r\n3\r\n"); }
-
+  Harness() { Handover("3"); }
   // Runs until the program starts another one or the keys run out.
-  void Run() {
-    try {
-      frame::RunCalcProgram(program);
-    } catch (const platform::testing::ProgramStarted& s) {
-      started = s;
-    } catch (const platform::testing::KeysExhausted&) {
-      keysRanOut = true;
-    }
-  }
+  void Run() { RunProgram(program); }
   HeatNetwork& Net() { return program.Network(); }
-  bool ScreenHas(const std::string& utf8) const { return t.Dump().find(utf8) != std::string::npos; }
 };
 
-// n cells of a screen row from a column, in UTF-8.
-inline std::string Cells(int row, int col, int n) {
-  return platform::ToUtf8(platform::Sys().screen.RowText(row).substr(col - 1, n));
-}
+using frame::testing::Cells;
 
 // A row of the table: the node numbers and the given columns.
 struct RowValues {

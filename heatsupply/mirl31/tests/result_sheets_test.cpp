@@ -11,7 +11,6 @@ namespace mirl31 {
 namespace {
 
 namespace keys = platform::keys;
-using platform::testing::KeysExhausted;
 using platform::testing::TestSystem;
 using test::Cells;
 
@@ -67,12 +66,7 @@ HeatNetwork Filled(int rows, int filled) {
   return net;
 }
 
-void Show(HeatNetwork& net) {
-  try {
-    ResultSheets(net);
-  } catch (const KeysExhausted&) {
-  }
-}
+void Show(HeatNetwork& net) { frame::testing::RunScreen([&] { ResultSheets(net); }); }
 
 TEST(ResultSheets, PagingBlanksTheLinesBelowTheLastRow) {
   TestSystem t;

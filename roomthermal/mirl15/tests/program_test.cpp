@@ -54,14 +54,10 @@ TEST_F(ProgramTest, WalkThroughACalculationAndBackToTheMenuProgram) {
   Keep(2);
   t.keys.Key(KeyEsc).Key(KeyEsc);
   Handover();
-  try {
-    Mirl15 program;
-    frame::RunCalcProgram(program);
-    FAIL() << "the program did not start the menu program\n" << t.Dump();
-  } catch (const ProgramStarted& started) {
-    EXPECT_EQ(started.directory, "C:\\MIRL");
-    EXPECT_EQ(started.name, "mirl.exe");
-  }
+  Mirl15 program;
+  const ProgramStarted launched = RunProgramToStart(program);
+  EXPECT_EQ(launched.directory, "C:\\MIRL");
+  EXPECT_EQ(launched.name, "mirl.exe");
   EXPECT_EQ(t.ReadFile(kHandover), " 0             0 \r\n 0             0 \r\n1\r\n");
 }
 

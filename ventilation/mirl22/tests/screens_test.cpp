@@ -30,14 +30,8 @@ class Mirl22Test : public frame::testing::ScreenTest {
   void Run() { RunProgramUntilKeysEnd<Mirl22>("2"); }
   ProgramStarted RunToStart() {
     Handover();
-    try {
-      Mirl22 p;
-      frame::RunCalcProgram(p);
-    } catch (const ProgramStarted& started) {
-      return started;
-    }
-    ADD_FAILURE() << "no program was started\n" << t.Dump();
-    return ProgramStarted("", "");
+    Mirl22 p;
+    return RunProgramToStart(p);
   }
   // The first row that holds the text, or 0.
   int RowOf(const std::string& utf8) const {

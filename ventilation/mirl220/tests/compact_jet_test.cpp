@@ -140,14 +140,10 @@ TEST_F(Mirl220Screens, MenuAndReturnToMirl22) {
   EXPECT_EQ(t.Row(14), "Выход - <Esc>");
   t.keys.Key(KeyEsc);
   t.WriteFile("c:\\mirl\\datafail\\mirl.dat", " 0             0 \r\n 0             0 \r\n2\r\n");
-  try {
-    Mirl220 p;
-    frame::RunCalcProgram(p);
-    FAIL();
-  } catch (const platform::testing::ProgramStarted& started) {
-    EXPECT_EQ(started.name, "mirl22.obj");
-    EXPECT_EQ(started.directory, "C:\\MIRL\\OBJEKTS");
-  }
+  Mirl220 p;
+  const platform::testing::ProgramStarted launched = RunProgramToStart(p);
+  EXPECT_EQ(launched.name, "mirl22.obj");
+  EXPECT_EQ(launched.directory, "C:\\MIRL\\OBJEKTS");
   EXPECT_EQ(t.ReadFile("c:\\mirl\\datafail\\mirl.dat"), " 0             0 \r\n 0             0 \r\n2\r\n");
 }
 

@@ -117,14 +117,10 @@ TEST_F(Mirl221Screens, MenuAndReturnToMirl22) {
   EXPECT_EQ(t.Row(18), "Выход - <Esc>");
   t.keys.Key(KeyEsc);
   Handover();
-  try {
-    Mirl221 p;
-    frame::RunCalcProgram(p);
-    FAIL();
-  } catch (const platform::testing::ProgramStarted& started) {
-    EXPECT_EQ(started.name, "mirl22.obj");
-    EXPECT_EQ(started.directory, "C:\\MIRL\\OBJEKTS");
-  }
+  Mirl221 p;
+  const platform::testing::ProgramStarted launched = RunProgramToStart(p);
+  EXPECT_EQ(launched.name, "mirl22.obj");
+  EXPECT_EQ(launched.directory, "C:\\MIRL\\OBJEKTS");
 }
 
 TEST_F(Mirl221Screens, WalkThroughAFixedType) {

@@ -46,14 +46,10 @@ TEST_F(ProgramTest, WalkThroughAHeaterSelectionAndBackToTheVentilationMenu) {
   Keys({"3"}).Lines({"-25", "18", "20000", "130", "70"}).Keys({"0"}).Lines({"5"}).Keys({"n", "2", "n"});
   Keys({KeyEsc, KeyEsc});
   t.WriteFile(kHandover, kRecord);
-  try {
-    Mirl23 p;
-    frame::RunCalcProgram(p);
-    FAIL() << "the program did not start the menu program\n" << t.Dump();
-  } catch (const ProgramStarted& started) {
-    EXPECT_EQ(started.directory, "C:\\MIRL");
-    EXPECT_EQ(started.name, "mirl.exe");
-  }
+  Mirl23 p;
+  const ProgramStarted launched = RunProgramToStart(p);
+  EXPECT_EQ(launched.directory, "C:\\MIRL");
+  EXPECT_EQ(launched.name, "mirl.exe");
   EXPECT_EQ(t.ReadFile(kHandover), kRecord);
 }
 

@@ -38,14 +38,10 @@ TEST_F(ProgramTest, WalkThroughTheFilterAndBackToTheVentilationMenu) {
   Keep(5);
   Key(KeyEsc).Key(KeyEsc);
   Handover();
-  try {
-    Mirl26 p;
-    frame::RunCalcProgram(p);
-    FAIL() << "the program did not start the menu program\n" << t.Dump();
-  } catch (const ProgramStarted& started) {
-    EXPECT_EQ(started.directory, "C:\\MIRL");
-    EXPECT_EQ(started.name, "mirl.exe");
-  }
+  Mirl26 p;
+  const ProgramStarted launched = RunProgramToStart(p);
+  EXPECT_EQ(launched.directory, "C:\\MIRL");
+  EXPECT_EQ(launched.name, "mirl.exe");
   EXPECT_EQ(t.ReadFile(kHandover), " 0             0 \r\n 0             0 \r\n2\r\n");
 }
 

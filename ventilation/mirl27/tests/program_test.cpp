@@ -56,14 +56,10 @@ TEST_F(ProgramTest, EachCalculationReturnsToTheMenu) {
 TEST_F(ProgramTest, OneCalculationThenEscStartsTheMenuProgram) {
   Key("1").Keep(11).Key(KeyEsc).Key(KeyEsc);
   t.WriteFile(kHandover, kRecord);
-  try {
-    Mirl27 p;
-    frame::RunCalcProgram(p);
-    FAIL() << "the menu program was not started\n" << t.Dump();
-  } catch (const ProgramStarted& started) {
-    EXPECT_EQ(started.directory, "C:\\MIRL");
-    EXPECT_EQ(started.name, "mirl.exe");
-  }
+  Mirl27 p;
+  const ProgramStarted launched = RunProgramToStart(p);
+  EXPECT_EQ(launched.directory, "C:\\MIRL");
+  EXPECT_EQ(launched.name, "mirl.exe");
   EXPECT_EQ(t.ReadFile(kHandover), kRecord);
 }
 

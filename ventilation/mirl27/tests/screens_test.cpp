@@ -100,7 +100,7 @@ TEST_F(ScreenTest, OneSpanWarmOutdoorAirIsAMessage) {
 }
 
 // The two-span walk with the defaults: outdoor, two span forms, opening.
-ScreenTest& TwoSpanDefaults(ScreenTest& s) { return s.Keep(1).Keep(10).Keep(10).Keep(3); }
+frame::testing::ScreenDrive& TwoSpanDefaults(ScreenTest& s) { return s.Keep(1).Keep(10).Keep(10).Keep(3); }
 
 TEST_F(ScreenTest, TwoSpanDefaultsShowNoExchange) {
   TwoSpanDefaults(*this);
@@ -171,7 +171,7 @@ TEST_F(ScreenTest, TwoSpanMessageLeadsToTheSpanFormAgain) {
 
 // Three spans: outdoor, span 1, span 3, then the middle span's upper area,
 // КМС and height.
-ScreenTest& ThreeSpanStart(ScreenTest& s) { return s.Keep(1).Keep(10).Keep(10).Keep(3); }
+frame::testing::ScreenDrive& ThreeSpanStart(ScreenTest& s) { return s.Keep(1).Keep(10).Keep(10).Keep(3); }
 
 TEST_F(ScreenTest, ThreeSpanColdMiddleSpan) {
   ThreeSpanStart(*this).Key("1").Keep(3).Keep(1).Type("500");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menu/frame/handover.h"
+#include "menu/frame/screen_test.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/keys.h"
@@ -17,9 +18,7 @@ namespace {
 
 namespace k = platform::keys;
 using namespace network::duct;
-using platform::testing::KeysExhausted;
 using platform::testing::ProgramStarted;
-using platform::testing::TestSystem;
 
 const char* const kSavers = "c:\\mirl\\savers\\";
 
@@ -39,17 +38,15 @@ struct TestMirl28 : Mirl28 {
 // mirl28 as the menu starts it: a hand-over file with the code, then its
 // start-up, menu and screens on the virtual screen. Every Run starts at the
 // menu again (as after an error) with the table as the last run left it.
-struct Session {
-  TestSystem t;
+struct Session : frame::testing::ScreenDrive {
   TestMirl28 program;
 
   Session() { program.Load(); }
   // Runs until the scripted keys are used up.
   void Run() {
-    frame::WriteHandover("2");
-    EXPECT_THROW(frame::RunCalcProgram(program), KeysExhausted) << t.Dump();
+    RunProgram(program, "2");
+    EXPECT_TRUE(keysRanOut) << t.Dump();
   }
-  bool ScreenHas(const std::string& utf8) const { return t.Dump().find(utf8) != std::string::npos; }
   std::string Saved(const std::string& name) const { return t.ReadFile(kSavers + name); }
 };
 
@@ -77,13 +74,9 @@ TEST(Mirl28Screens, WalkFromProjectToResultsAndBack) {
   // menu program is started with the ventilation section's code.
   s.t.keys.Key("s").Key(k::KeyEsc);
   frame::WriteHandover("2");
-  try {
-    frame::RunCalcProgram(s.program);
-    FAIL() << "mirl.exe was not started";
-  } catch (const ProgramStarted& started) {
-    EXPECT_EQ(started.name, "mirl.exe");
-    EXPECT_EQ(started.directory, "C:\\MIRL");
-  }
+  const ProgramStarted launched = s.RunProgramToStart(s.program);
+  EXPECT_EQ(launched.name, "mirl.exe");
+  EXPECT_EQ(launched.directory, "C:\\MIRL");
   EXPECT_EQ(s.t.ReadFile("c:\\mirl\\datafail\\mirl.dat"),
             " 0             0 \r\n 0             0 \r\n2\r\n");
   platform::ChDir(kSavers);
