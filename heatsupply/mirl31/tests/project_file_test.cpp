@@ -14,10 +14,12 @@
 #include "heatsupply/mirl31/tests/harness.h"
 #include "platform/testing.h"
 #include "common/network/project_file.h"
+#include "common/network/tests/file_mutants.h"
 
 namespace mirl31 {
 namespace {
 
+using network::testing::Mutant;
 using test::Harness;
 
 const char* const kMessage = "Ошибка в файле данных! Для продолжения нажмите Enter.";
@@ -95,23 +97,7 @@ TEST(ProjectFile, DamagedFilesAreRefusedAndNothingIsLost) {
 
   // Every damage must be refused, extra rows after the last one (a doubled
   // line, a count made smaller) too.
-  struct Mutant {
-    std::string what, bytes;
-  };
-  std::vector<Mutant> mutants;
-  for (std::size_t n = 0; n < lines.size(); ++n) {
-    const std::vector<std::string> head(lines.begin(), lines.begin() + static_cast<long>(n));
-    mutants.push_back({"truncated to " + std::to_string(n) + " lines", Joined(head)});
-    std::vector<std::string> changed = lines;
-    changed[n] = "garbage,x";
-    mutants.push_back({"line " + std::to_string(n + 1) + " garbage", Joined(changed)});
-    changed = lines;
-    changed.erase(changed.begin() + static_cast<long>(n));
-    mutants.push_back({"line " + std::to_string(n + 1) + " removed", Joined(changed)});
-    changed = lines;
-    changed.insert(changed.begin() + static_cast<long>(n), lines[n]);
-    mutants.push_back({"line " + std::to_string(n + 1) + " doubled", Joined(changed)});
-  }
+  std::vector<Mutant> mutants = network::testing::FileMutants(shipped);
   for (const char* count : {".5,19,80", ".5,21,80", ".5,20.5,80", ".5,-20,80", ".5,x,80"}) {
     std::vector<std::string> changed = lines;
     changed[0] = count;
@@ -133,13 +119,6 @@ TEST(ProjectFile, DamagedFilesAreRefusedAndNothingIsLost) {
     mutants.push_back({"line " + std::to_string(v.line) + " item " + std::to_string(v.column) + " " + v.value,
                        Joined(changed)});
   }
-  std::mt19937 random(12);
-  for (int k = 0; k < 6; ++k) {
-    std::string bytes(static_cast<std::size_t>(1 + random() % 400), '\0');
-    for (char& b : bytes) b = static_cast<char>(random());
-    mutants.push_back({"random bytes " + std::to_string(k), bytes});
-  }
-
   for (const Mutant& m : mutants) {
     // Opened: the message, or the file's records in memory.
     Harness h;
