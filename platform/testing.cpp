@@ -91,6 +91,15 @@ void NullDisplay::Flush(TextScreen& text, const GraphicsScreen*) { text.ClearDam
 
 // TestSystem
 
+int ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const RunTimeError& e) {
+    return e.code;
+  }
+  return 0;
+}
+
 fs::path MakeTempDirectory(const std::string& prefix) {
   std::error_code ec;
   fs::path dir = fs::temp_directory_path(ec);

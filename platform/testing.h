@@ -4,6 +4,7 @@
 #pragma once
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,9 @@ struct ProgramStarted : std::runtime_error {
 // A new empty directory in the temporary directory ($TMPDIR), named after the
 // prefix. When it cannot be made the test run stops with a message saying why.
 std::filesystem::path MakeTempDirectory(const std::string& prefix);
+
+// The run-time error code that f raises, or 0 when it raises none.
+int ErrorOf(const std::function<void()>& f);
 
 class ScriptedKeys : public KeySource {
  public:

@@ -12,14 +12,7 @@ namespace {
 
 using testing::TestSystem;
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RunTimeError& e) {
-    return e.code;
-  }
-  return 0;
-}
+using platform::testing::ErrorOf;
 
 TEST(Console, LineInputEchoesInCurrentColourWithBackspace) {
   TestSystem t;

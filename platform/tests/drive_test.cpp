@@ -7,6 +7,7 @@
 #include "platform/cp866.h"
 #include "platform/errors.h"
 #include "platform/tests/temp_drive.h"
+#include "platform/testing.h"
 
 namespace platform {
 namespace {
@@ -14,14 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using testfiles::TempDrive;
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RunTimeError& e) {
-    return e.code;
-  }
-  return 0;
-}
+using platform::testing::ErrorOf;
 
 class DriveTest : public ::testing::Test {
  protected:

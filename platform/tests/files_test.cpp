@@ -9,6 +9,7 @@
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "platform/tests/temp_drive.h"
+#include "platform/testing.h"
 
 namespace platform {
 namespace {
@@ -16,14 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using testfiles::TempDrive;
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RunTimeError& e) {
-    return e.code;
-  }
-  return 0;
-}
+using platform::testing::ErrorOf;
 
 class FilesTest : public ::testing::Test {
  protected:

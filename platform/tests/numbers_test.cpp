@@ -7,18 +7,12 @@
 #include "platform/arith.h"
 #include "platform/cp866.h"
 #include "platform/errors.h"
+#include "platform/testing.h"
 
 namespace platform {
 namespace {
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RunTimeError& e) {
-    return e.code;
-  }
-  return 0;
-}
+using platform::testing::ErrorOf;
 
 TEST(FreeFormat, Table) {
   struct Case {

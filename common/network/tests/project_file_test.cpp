@@ -20,14 +20,7 @@ namespace {
 
 using platform::testing::TestSystem;
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const platform::RunTimeError& e) {
-    return e.code;
-  }
-  return 0;
-}
+using platform::testing::ErrorOf;
 
 std::vector<std::string> Lines(const std::string& bytes) {
   std::vector<std::string> lines;

@@ -10,14 +10,7 @@ namespace {
 
 using platform::RunTimeError;
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RunTimeError& e) {
-    return e.code;
-  }
-  return 0;
-}
+using platform::testing::ErrorOf;
 
 TEST(DisturbanceFile, NewFileForThreeHoursIsFiveLinesOfZeros) {
   platform::testing::TestSystem t;

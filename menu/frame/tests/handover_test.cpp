@@ -18,14 +18,7 @@ using platform::testing::TestSystem;
 const char* const kFile = "c:\\mirl\\datafail\\mirl.dat";
 const std::string kZeros = " 0             0 \r\n";
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const platform::RunTimeError& e) {
-    return e.code;
-  }
-  return 0;
-}
+using platform::testing::ErrorOf;
 
 bool DatafailEmpty(const TestSystem& t) {
   return std::filesystem::is_empty(t.Host("c:\\mirl\\datafail"));

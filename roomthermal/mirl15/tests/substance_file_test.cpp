@@ -18,14 +18,7 @@ namespace {
 
 const char* kPath = "c:\\mirl\\datafail\\mirl151.dat";
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const platform::RunTimeError& e) {
-    return e.code;
-  }
-  return 0;
-}
+using platform::testing::ErrorOf;
 
 TEST(SplitItems, CommasQuotesAndBlanks) {
   struct Case {

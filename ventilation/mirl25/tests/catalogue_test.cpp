@@ -22,14 +22,7 @@ namespace {
 
 const char* kPath = "c:\\mirl\\datafail\\mirlilor.dat";
 
-int RaisedCode(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const platform::RunTimeError& e) {
-    return e.code;
-  }
-  return 0;
-}
+using platform::testing::ErrorOf;
 
 TEST(FanCatalogueFile, ShippedCatalogueIsWholeAndConsistent) {
   platform::testing::TestSystem t;
@@ -144,17 +137,17 @@ TEST(FanCatalogueFile, FilesThatDoNotFit) {
   c.N = 1;
   c[1].text[kBrand] = "old"_cp;
   // Missing file.
-  EXPECT_EQ(RaisedCode([&] { LoadFanCatalogue(c, kPath); }), platform::kErrFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { LoadFanCatalogue(c, kPath); }), platform::kErrFileNotFound);
   // A file shorter than its count: nothing of it is taken.
   t.WriteFile(kPath, " 2\r\n 1450\r\n");
-  EXPECT_EQ(RaisedCode([&] { LoadFanCatalogue(c, kPath); }), platform::kErrInputPastEnd);
+  EXPECT_EQ(ErrorOf([&] { LoadFanCatalogue(c, kPath); }), platform::kErrInputPastEnd);
   EXPECT_EQ(c.N, 1);
   EXPECT_EQ(c[1].text[kBrand], "old"_cp);
   // A count that is not a whole number of fans.
   t.WriteFile(kPath, " 1.5\r\n");
-  EXPECT_EQ(RaisedCode([&] { LoadFanCatalogue(c, kPath); }), platform::kErrBadData);
+  EXPECT_EQ(ErrorOf([&] { LoadFanCatalogue(c, kPath); }), platform::kErrBadData);
   t.WriteFile(kPath, "-1\r\n");
-  EXPECT_EQ(RaisedCode([&] { LoadFanCatalogue(c, kPath); }), platform::kErrBadData);
+  EXPECT_EQ(ErrorOf([&] { LoadFanCatalogue(c, kPath); }), platform::kErrBadData);
   // More than 100 fans: the table grows, and a save keeps them all.
   std::string big = " 101\r\n";
   for (int j = 1; j <= 101; ++j) {
@@ -235,7 +228,7 @@ TEST(FanCatalogueFile, DamagedFilesAreRefusedAndNeverSavedOver) {
     t.WriteFile(kPath, m.bytes);
     FanCatalogue& c = Catalogue();
     c = original;
-    const int code = RaisedCode([&] { LoadFanCatalogue(c); });
+    const int code = ErrorOf([&] { LoadFanCatalogue(c); });
     if (code == 0) {
       // Saved back with every line it held (a text with a comma now in
       // quotes), and read again the same.
@@ -251,7 +244,7 @@ TEST(FanCatalogueFile, DamagedFilesAreRefusedAndNeverSavedOver) {
     ExpectSameFans(c, original, m.what);
     // The fan menu, its editor (8) and the save (Enter).
     t.keys.Key("8").Key(platform::keys::KeyEnter);
-    EXPECT_EQ(RaisedCode([] { FanMenu(); }), code) << m.what;
+    EXPECT_EQ(ErrorOf([] { FanMenu(); }), code) << m.what;
     EXPECT_EQ(t.ReadFile(kPath), m.bytes) << m.what;
   }
   EXPECT_GT(refused, 0);

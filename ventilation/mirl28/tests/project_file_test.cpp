@@ -27,14 +27,7 @@ using network::testing::Mutant;
 
 const char* const kPrimer = "c:\\mirl\\savers\\primer.air";
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const platform::RunTimeError& e) {
-    return e.code;
-  }
-  return 0;
-}
+using platform::testing::ErrorOf;
 
 // The shipped sample with one number of the file changed: line 1 is the
 // header, then one number a line, row by row.
