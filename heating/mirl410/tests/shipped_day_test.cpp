@@ -9,6 +9,7 @@
 #include "heating/heatingdb/heatingdb.h"
 #include "heating/mirl410/controls.h"
 #include "heating/mirl410/disturbances.h"
+#include "heating/mirl410/remarks.h"
 #include "heating/mirl410/score.h"
 #include "heating/mirl410/simulation.h"
 #include "platform/testing.h"
@@ -93,7 +94,7 @@ TEST_F(ShippedDay, TheFuelsHeatIsAccountedForOverTheDay) {
 }
 
 struct Day {
-  float coldest = 100, warmest = -100, score = 0;
+  float coldest = 100, warmest = -100, hottestBoiler = -100, score = 0;
 };
 
 // The day with `act` run before every step, as the passes between two steps
@@ -108,6 +109,7 @@ Day Play(const heatingdb::CharacteristicsTable& building, const heatingdb::Distu
     const BuildingState& b = sim.state.building;
     d.coldest = std::min(d.coldest, b.air);
     d.warmest = std::max(d.warmest, b.air);
+    for (const Boiler& boiler : sim.state.supply.boilers) d.hottestBoiler = std::max(d.hottestBoiler, boiler.outlet);
     EXPECT_LE(sim.state.supply.hotWaterTemperature, std::max(sim.state.supply.substationSupply, 5.f));
   }
   EXPECT_EQ(sim.steps, 720);
@@ -115,10 +117,25 @@ Day Play(const heatingdb::CharacteristicsTable& building, const heatingdb::Distu
   return d;
 }
 
+// The automatic regulation as it runs while screen 1 is shown: 20 passes a
+// step, each moving the fuel by 1 kg/h along the heating curve, with the boss
+// watching the boilers.
+Day Regulated(const heatingdb::CharacteristicsTable& building, const heatingdb::DisturbanceTable& day) {
+  heatingdb::CharacteristicsTable automatic = building;
+  automatic(17, 4) = 1;
+  Controls c;
+  return Play(automatic, day, [&](RunState& s) {
+    for (int pass = 0; pass < 20; ++pass) {
+      BoilerControls(s, c, "");
+      RemarkFor(1, s);
+    }
+  });
+}
+
 // A user who holds the fuel at 12 kg/h all day keeps the rooms between 18 and
-// 22 °C and scores; the automatic regulation on the heating curve (screen 1
-// shown, 20 passes a step) does at least as well. Before, the networks lost
-// twice what the building needed and the rooms fell to 13–15 °C.
+// 22 °C and scores; the automatic regulation on the heating curve does at
+// least as well. Before, the networks lost twice what the building needed and
+// the rooms fell to 13–15 °C.
 TEST_F(ShippedDay, OneSensibleSettingOrTheRegulationKeepTheRoomsWarm) {
   Day fixed = Play(building, day, [](RunState& s) {
     for (Boiler& b : s.supply.boilers) b.fuel = 12;
@@ -127,15 +144,30 @@ TEST_F(ShippedDay, OneSensibleSettingOrTheRegulationKeepTheRoomsWarm) {
   EXPECT_LE(fixed.warmest, 22);
   EXPECT_GT(fixed.score, 0);
 
-  heatingdb::CharacteristicsTable automatic = building;
-  automatic(17, 4) = 1;
-  Controls c;
-  Day regulated = Play(automatic, day, [&](RunState& s) {
-    for (int pass = 0; pass < 20; ++pass) BoilerControls(s, c, "");
-  });
+  Day regulated = Regulated(building, day);
   EXPECT_GE(regulated.coldest, 18);
   EXPECT_LE(regulated.warmest, 22);
   EXPECT_GE(regulated.score, fixed.score);
+}
+
+// The run perturbs the day's outdoor air by up to 10 K either way. On the
+// coldest such day (about −35 °C) the heating curve asks about 150 °C of the
+// boiler; the regulation must get there without overshooting into the
+// boiler's loss above 165 °C. Before, a boiler of 100 kg/h (1.2 MW against a
+// load of about 130 kW) was driven to its full fuel within five steps, burst
+// twelve minutes into the day and the rooms froze (score −17.4).
+TEST_F(ShippedDay, TheRegulationKeepsTheBoilerOnTheColdestAndWarmestDays) {
+  for (float shift : {-10.f, 10.f}) {
+    heatingdb::DisturbanceTable perturbed = day;
+    Perturbation p;
+    p.shift = shift;
+    Perturb(perturbed, p);
+    Day regulated = Regulated(building, perturbed);
+    EXPECT_LE(regulated.hottestBoiler, 165) << shift;
+    EXPECT_GE(regulated.coldest, 17) << shift;
+    EXPECT_LE(regulated.warmest, 22) << shift;
+    EXPECT_GT(regulated.score, 0) << shift;
+  }
 }
 
 // The day as a user gets it, with the least hot-water draw the perturbation
