@@ -93,6 +93,75 @@ TEST_F(ShippedDay, TheFuelsHeatIsAccountedForOverTheDay) {
   EXPECT_GT(hotWater, 0.02 * fuel);
 }
 
+// The heat held by the building, J: the heating system's water and metal, the
+// room air and the enclosures, each node of a wall holding its layer (the two
+// surface nodes half a layer each; an internal wall is modelled to its
+// mid-plane, half its thickness).
+double BuildingHeat(const RunState& s) {
+  const heatingdb::CharacteristicsTable& t = s.table;
+  const BuildingState& b = s.building;
+  double heat = double(t(11, 1)) * t(11, 2) * b.water + double(t(11, 3)) * t(11, 4) * b.metal +
+                double(t(9, 4)) * t(9, 5) * t(9, 3) * b.air;
+  for (int k = 1; k <= kEnclosures; ++k) {
+    const std::vector<float>& nodes = b.nodes[static_cast<size_t>(k - 1)];
+    const double thickness = k <= 2 ? t(1, k) : t(1, k) / 2.0;
+    const double layer = double(t(2, k)) * t(3, k) * t(4, k) * thickness / double(nodes.size() - 1);
+    for (size_t i = 0; i < nodes.size(); ++i)
+      heat += (i == 0 || i + 1 == nodes.size() ? 0.5 : 1.0) * layer * nodes[i];
+  }
+  return heat;
+}
+
+// The whole plant over the day, tallied from what crosses its boundary: the
+// fuel's heat and the gains inside go out through the network pipes (each
+// losing L·q per kelvin of its mean temperature above the outdoor air), the
+// hot water, the attic pipe, the outer surfaces of the walls (α_o), the
+// windows (U') and the infiltration air, or stay in the water, metal, air and
+// walls. At 8 kg/h the building cools through the day, at 12 kg/h with the
+// recirculation open it warms.
+TEST_F(ShippedDay, TheWholePlantBalancesOverTheDay) {
+  const heatingdb::CharacteristicsTable& t = building;
+  for (auto [fuelFlow, recirculation] : {std::pair{12.f, 30.f}, {8.f, 0.f}}) {
+    Simulation sim(building, day);
+    RunState& s = sim.state;
+    s.supply.recirculationValve = recirculation;
+    double in = 0, out = 0, start = 0;
+    bool first = true;
+    while (!sim.Finished()) {
+      for (Boiler& b : s.supply.boilers) b.fuel = fuelFlow;
+      const RunState before = s;
+      sim.Step();
+      if (first) {
+        // The first step fills the pipes' far ends from the start values.
+        start = StoredHeat(s) + BuildingHeat(s);
+        first = false;
+        continue;
+      }
+      const double dt = s.k.dt, to = s.now.outdoor, was = before.now.outdoor;
+      const SupplyState& p = s.supply;
+      const BuildingState& b = s.building;
+      for (const Boiler& boiler : p.boilers) in += double(boiler.output) * dt;
+      in += (double(before.now.domestic) * t(9, 2) + before.now.solar) * dt;
+      auto pipe = [&](float length, float loss, double entering, double leaving) {
+        return length * loss * ((entering + leaving) / 2 - was) * dt;
+      };
+      out += pipe(t(19, 1), t(19, 4), p.supply, p.mainSupply.slots.back());
+      out += pipe(t(19, 1), t(19, 5), before.supply.substationReturn, p.mainReturn.slots.back());
+      out += pipe(t(22, 1), t(22, 4), p.quarterSupplyOut, p.quarterSupply.slots.back());
+      out += pipe(t(22, 1), t(22, 5), before.building.backReturn, p.quarterReturn.slots.back());
+      out += before.now.hotWater / 3600 * kWater * (double(p.hotWaterTemperature) - 5) * dt;
+      // The attic pipe: G·c/(k·L) = G·117.84.
+      out += kWater / 117.84 * ((double(p.mixed) + b.heatingSupply) / 2 - to) * dt;
+      out += (double(t(8, 1)) * t(4, 1) * (b.nodes[0].back() - to) + double(t(11, 5)) * t(4, 2) * (b.nodes[1].back() - to)) * dt;
+      for (size_t w = 0; w < 2; ++w)
+        out += double(s.k.windowConductance[w]) * t(7, 4 + static_cast<int>(w)) * (b.windows[w] - to) * dt;
+      out += double(t(9, 3)) * before.now.infiltration * (b.air - to) * dt;
+    }
+    out += StoredHeat(s) + BuildingHeat(s) - start;
+    EXPECT_NEAR(out / in, 1.0, 0.01) << fuelFlow;
+  }
+}
+
 struct Day {
   float coldest = 100, warmest = -100, hottestBoiler = -100, score = 0;
 };
