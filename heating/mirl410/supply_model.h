@@ -56,7 +56,8 @@ HotWaterHeater HeatHotWater(float supply, float quarterReturn, float substationF
 // passes the outdoor temperature.
 float PipeEntry(float in, float far, float outdoor, float length, float loss, float flow);
 
-// One step of the supply half in its order; sets G and t_s of the building.
+// One step of the supply half in its order; sets G and t_s of the building
+// and, last, loses the boilers that have burst.
 void SupplyStep(RunState& s);
 
 }  // namespace mirl410
