@@ -1,5 +1,6 @@
 #include "heating/mirl410/remarks.h"
 
+#include "heating/mirl410/supply_model.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/numbers.h"
@@ -11,10 +12,8 @@ namespace {
 Remark Boss(RunState& s) {
   Remark r{"Начальник: "_cp, {}, 12};
   for (Boiler& b : s.supply.boilers) {
-    if (b.outlet > 165 || b.pressureLoss > 16) {
-      b.maxFuel = 0;
-      b.minFuel = 0;
-      b.fuel = 0;  // a lost boiler burns nothing, in the results too
+    if (b.outlet > kBoilerBurstTemperature || b.pressureLoss > 16) {
+      LoseBoiler(b);
       r.text = "Ну вот, ещё один котел накрылся."_cp;
     } else if (b.outlet > 160 || b.pressureLoss > 15) {
       r.text = "Спасайся кто может! Щас рванет!"_cp;

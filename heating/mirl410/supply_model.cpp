@@ -93,6 +93,12 @@ void BoilerStep(const CharacteristicsTable& t, Boiler& b) {
   b.pressureLoss = static_cast<float>((b.flow / 1000.0) * (b.flow / 1000.0));
 }
 
+void LoseBoiler(Boiler& b) {
+  b.maxFuel = 0;
+  b.minFuel = 0;
+  b.fuel = 0;  // a lost boiler burns nothing, in the results too
+}
+
 HotWaterHeater HeatHotWater(float tc, float tqr, float gc, float ghw, float area, float previous) {
   HotWaterHeater r;
   auto nothing = [&](float hotWater) {
@@ -236,6 +242,10 @@ void SupplyStep(RunState& rs) {
   const double g = double(b.heatingFlow) * 117.84f;
   float ts = static_cast<float>(Div(g * s.mixed - s.mixed / 2.0 + to, g + 0.5));
   b.heatingSupply = ts < 0 ? 0 : ts;
+
+  // 7. Boilers that have burst.
+  for (Boiler& boiler : s.boilers)
+    if (boiler.outlet > kBoilerBurstTemperature) LoseBoiler(boiler);
 }
 
 }  // namespace mirl410

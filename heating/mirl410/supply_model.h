@@ -18,6 +18,15 @@ SupplyState InitialSupply(const CharacteristicsTable& table);
 // flow (16,5), so the outlet stays finite however little water flows.
 void BoilerStep(const CharacteristicsTable& table, Boiler& boiler);
 
+// A boiler whose outlet has passed 165 °C bursts: it is lost and burns
+// nothing from then on, its fuel and its fuel limits 0. The boss says so on
+// screens 1 and 2 (remarks.h), and writes a boiler off there for its pressure
+// loss as well; the overheating is also written off at the end of every step,
+// whatever screen is shown, because a boiler left burning with next to no
+// water through it would otherwise heat that water without end.
+inline constexpr float kBoilerBurstTemperature = 165;
+void LoseBoiler(Boiler& boiler);
+
 // The central substation's hot-water heater: how much of the flow from the
 // main network it takes, at what temperature that leaves, and how hot the
 // water gets. Cold water enters at 5 °C; the hot water never leaves the
@@ -47,7 +56,8 @@ HotWaterHeater HeatHotWater(float supply, float quarterReturn, float substationF
 // passes the outdoor temperature.
 float PipeEntry(float in, float far, float outdoor, float length, float loss, float flow);
 
-// One step of the supply half in its order; sets G and t_s of the building.
+// One step of the supply half in its order; sets G and t_s of the building
+// and, last, loses the boilers that have burst.
 void SupplyStep(RunState& s);
 
 }  // namespace mirl410

@@ -36,7 +36,9 @@ TEST_F(RemarksFixture, BossAloneWhenNoBoilerIsInTrouble) {
   EXPECT_EQ(platform::CurrentColor(), 7);
 }
 
-TEST_F(RemarksFixture, ABoilerAbove165IsLostOnScreensOneAndTwoOnly) {
+// The panel of another screen says nothing and writes nothing off; the model
+// step loses a boiler past 165 °C itself (supply_model.h).
+TEST_F(RemarksFixture, TheBossWritesOffABoilerAbove165OnScreensOneAndTwo) {
   s.supply.boilers[1].outlet = 170;
   EXPECT_TRUE(RemarkFor(3, s).speaker.empty());
   EXPECT_GT(s.supply.boilers[1].maxFuel, 0);

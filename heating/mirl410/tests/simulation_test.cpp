@@ -72,40 +72,45 @@ TEST(Simulation, ThreeWayValveWideOpenKeepsRunning) {
 
 // The boiler-house valves at the ends of their ranges (bypass 99.9 %,
 // pumps 0.1 %, recirculation 1 %) leave about 0.02 kg/h through the burning
-// boiler. It overheats, the boss writes it off above 165 °C, and the day goes
-// on to its score with everything finite; the lost boiler burns nothing, in
-// the results as well.
+// boiler. It overheats and bursts above 165 °C, whether the boss watches
+// (screen 1) or another screen is shown, and the day goes on to its score with
+// everything finite; the lost boiler burns nothing, in the results as well.
+// Once lost it can be at most one step's heating above 165 °C: its 4 kg/h give
+// 41.9 kW, and over 120 s into the 2000 kg it holds that is 0.6 K. Before,
+// with nobody watching, it climbed past 500 °C by the end of the day.
 TEST(Simulation, BoilerHouseValvesAtTheirEndsReachTheScore) {
   platform::testing::TestSystem sys;
-  Simulation sim(testing::Building(), testing::Steady(24, -23));
-  RunState& s = sim.state;
-  Controls c;
-  for (auto [digit, key, times] : {std::tuple{"1", platform::keys::KeyPgUp, 10},
-                                   {"3", platform::keys::KeyPgDn, 10}, {"2", platform::keys::KeyUp, 1}}) {
-    c.selection = digit;
-    for (int i = 0; i < times; ++i) BoilerHouseControls(s, c, key);
-  }
-  ASSERT_FLOAT_EQ(s.supply.bypassValve, 99.9f);
-  ASSERT_FLOAT_EQ(s.supply.pumpValve, 0.1f);
-  ASSERT_FLOAT_EQ(s.supply.recirculationValve, 1);
-  float hottest = 0;
-  while (!sim.Finished()) {
-    RemarkFor(1, s);  // screen 1 shown: the boss watches the boilers
-    heatingdb::ResultsRecord r;
-    ASSERT_NO_THROW(r = sim.Step().record) << sim.steps;
-    const Boiler& b = s.supply.boilers[0];
-    hottest = std::max(hottest, b.outlet);
-    ASSERT_LT(b.outlet, 200) << sim.steps;
-    if (b.maxFuel == 0) {
-      EXPECT_EQ(r[heatingdb::kTotalFuel], 0.f);
-      EXPECT_EQ(r[heatingdb::kTotalFuelAgain], 0.f);
+  for (bool watched : {true, false}) {
+    Simulation sim(testing::Building(), testing::Steady(24, -23));
+    RunState& s = sim.state;
+    Controls c;
+    for (auto [digit, key, times] : {std::tuple{"1", platform::keys::KeyPgUp, 10},
+                                     {"3", platform::keys::KeyPgDn, 10}, {"2", platform::keys::KeyUp, 1}}) {
+      c.selection = digit;
+      for (int i = 0; i < times; ++i) BoilerHouseControls(s, c, key);
     }
+    ASSERT_FLOAT_EQ(s.supply.bypassValve, 99.9f);
+    ASSERT_FLOAT_EQ(s.supply.pumpValve, 0.1f);
+    ASSERT_FLOAT_EQ(s.supply.recirculationValve, 1);
+    float hottest = 0;
+    while (!sim.Finished()) {
+      if (watched) RemarkFor(1, s);
+      heatingdb::ResultsRecord r;
+      ASSERT_NO_THROW(r = sim.Step().record) << sim.steps;
+      const Boiler& b = s.supply.boilers[0];
+      hottest = std::max(hottest, b.outlet);
+      if (b.maxFuel == 0) {
+        EXPECT_EQ(r[heatingdb::kTotalFuel], 0.f);
+        EXPECT_EQ(r[heatingdb::kTotalFuelAgain], 0.f);
+      }
+    }
+    EXPECT_GT(hottest, 165) << watched;
+    EXPECT_LT(hottest, 165 + 0.61) << watched;
+    EXPECT_EQ(s.supply.boilers[0].maxFuel, 0.f) << watched;
+    EXPECT_EQ(s.supply.boilers[0].output, 0.f) << watched;
+    EXPECT_TRUE(std::isfinite(sim.score)) << watched;
+    EXPECT_EQ(sim.steps, 720) << watched;
   }
-  EXPECT_GT(hottest, 165);
-  EXPECT_EQ(s.supply.boilers[0].maxFuel, 0.f);
-  EXPECT_EQ(s.supply.boilers[0].output, 0.f);
-  EXPECT_TRUE(std::isfinite(sim.score));
-  EXPECT_EQ(sim.steps, 720);
 }
 
 TEST(Simulation, LongStepsStayBounded) {
