@@ -57,13 +57,13 @@ double Exp(double x) {
   return std::exp(x);
 }
 
+bool FitsSingle(double x) { return std::fabs(x) < FLT_MAX + 0.5 * std::ldexp(1.0, 104); }
+
 float Store(double x) {
   if (std::isnan(x)) RaiseClean(kErrDomain);
-  if (!(std::fabs(x) <= static_cast<double>(FLT_MAX))) {
-    // Values a hair above the largest single still round down to it.
-    if (std::isinf(x) || std::fabs(x) >= FLT_MAX + 0.5 * std::ldexp(1.0, 104)) RaiseClean(kErrOverflow);
-    return x > 0 ? FLT_MAX : -FLT_MAX;
-  }
+  if (!FitsSingle(x)) RaiseClean(kErrOverflow);
+  // Values a hair above the largest single still round down to it.
+  if (std::fabs(x) > FLT_MAX) return x > 0 ? FLT_MAX : -FLT_MAX;
   return static_cast<float>(x);
 }
 

@@ -23,6 +23,9 @@ double Ln(double x);
 double Pow(double base, double exponent);
 // exp that raises 6 when the result overflows a single.
 double Exp(double x);
+// True when a single holds x: it is finite and short of the largest single
+// by less than half a step beyond it (what rounds down to the largest single).
+bool FitsSingle(double x);
 // A double stored into a single: error 6 when it is out of its range.
 float Store(double x);
 

@@ -20,6 +20,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/arith.h"
 #include "platform/drive.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
@@ -319,6 +320,17 @@ void SeqOutput::Close() {
     (void)::fsync(dir);
     ::close(dir);
   }
+}
+
+float ReadSingle(SeqInput& in) {
+  const double v = in.ReadNumber();
+  if (!FitsSingle(v)) Raise(kErrBadData);
+  return Store(v);
+}
+
+void ExpectEnd(SeqInput& in) {
+  while (!in.Eof())
+    if (in.ReadLine().find_first_not_of(" \t") != std::string::npos) Raise(kErrBadData);
 }
 
 std::string WriteItem(double value) {

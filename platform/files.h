@@ -65,6 +65,13 @@ class SeqOutput {
   std::unique_ptr<Impl> impl_;
 };
 
+// INPUT # of a number into a single: 13 for an item that is not a number or
+// that no single holds (see FitsSingle), as for any damaged number.
+float ReadSingle(SeqInput& in);
+// 13 unless nothing but blanks and line ends is left: a file that holds more
+// items than its layout has room for is not what it claims to be.
+void ExpectEnd(SeqInput& in);
+
 // WRITE # items: numbers in free form without blanks, strings in quotes,
 // separated by commas. Build a line with these and PrintLn it.
 std::string WriteItem(double value);

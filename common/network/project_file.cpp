@@ -1,7 +1,6 @@
 #include "common/network/project_file.h"
 
 #include <charconv>
-#include <cmath>
 #include <string>
 
 #include "platform/console.h"
@@ -10,42 +9,20 @@
 
 namespace network {
 
-namespace {
-
-// The next number of the file as a single; a number no single can hold is as
-// corrupt as one that is not a number at all. The largest single is written
-// as 3.4028235E+38, a little above it, so only what would round to infinity
-// (from the largest single plus half a step on) is refused.
-float ReadSingle(platform::SeqInput& in) {
-  static const double kBeyondSingles = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
-  const double v = in.ReadNumber();
-  if (std::fabs(v) >= kBeyondSingles) platform::Raise(platform::kErrBadData);
-  return static_cast<float>(v);
-}
-
-// After the last row only blanks and empty lines may follow: anything more
-// means the row count does not describe the file (a count made smaller, a
-// line doubled), and reading it as it stands would drop those numbers.
-void RefuseWhatFollows(platform::SeqInput& in) {
-  while (!in.Eof()) {
-    const std::string line = in.ReadLine();
-    if (line.find_first_not_of(" \t") != std::string::npos) platform::Raise(platform::kErrBadData);
-  }
-}
-
-}  // namespace
-
 SectionTable ReadProjectFile(std::string_view dosPath) {
   platform::SeqInput in(platform::DriveC(), dosPath);
-  const float roughness = ReadSingle(in);
+  const float roughness = platform::ReadSingle(in);
   const double count = in.ReadNumber();
-  const float temperature = ReadSingle(in);
+  const float temperature = platform::ReadSingle(in);
   if (!IsValidRowCount(count)) platform::Raise(platform::kErrBadData);
   SectionTable table(static_cast<int>(count), roughness, temperature);
   for (int r = 1; r <= table.RowCount(); ++r)
     for (int c = kFirstStoredColumn; c <= kLastStoredColumn; ++c)
-      table(r, c) = ReadSingle(in);
-  RefuseWhatFollows(in);
+      table(r, c) = platform::ReadSingle(in);
+  // After the last row only blanks and empty lines may follow: anything more
+  // means the row count does not describe the file (a count made smaller, a
+  // line doubled), and reading it as it stands would drop those numbers.
+  platform::ExpectEnd(in);
   in.Close();
   return table;
 }

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "heating/heatingdb/file_items.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -83,8 +82,8 @@ std::string CharacteristicsLine(const CharacteristicsTable& table, int row) {
 CharacteristicsTable ReadCharacteristicsFile(std::string_view dosPath) {
   platform::SeqInput in(platform::DriveC(), dosPath);
   CharacteristicsTable t;
-  for (float& cell : t.cells) cell = ReadCell(in);
-  ExpectEnd(in);
+  for (float& cell : t.cells) cell = platform::ReadSingle(in);
+  platform::ExpectEnd(in);
   in.Close();
   return t;
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "heating/heatingdb/file_items.h"
 #include "platform/console.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -48,11 +47,11 @@ void ResizeDisturbanceTable(DisturbanceTable& table, float period) {
 
 DisturbanceTable ReadDisturbanceFile(std::string_view dosPath) {
   platform::SeqInput in(platform::DriveC(), dosPath);
-  const float period = ReadCell(in);
+  const float period = platform::ReadSingle(in);
   DisturbanceTable t = NewDisturbanceTable(period);
   for (auto& row : t.rows)
-    for (float& cell : row) cell = ReadCell(in);
-  ExpectEnd(in);
+    for (float& cell : row) cell = platform::ReadSingle(in);
+  platform::ExpectEnd(in);
   in.Close();
   return t;
 }

@@ -1,7 +1,6 @@
 #include "heatsupply/mirl35/probability_tables.h"
 
 #include <algorithm>
-#include <string>
 
 #include "platform/arith.h"
 #include "platform/console.h"
@@ -22,12 +21,6 @@ int CountIn(double value, int lo, int hi) {
   return static_cast<int>(value);
 }
 
-// The counts of a table file say how many items it holds: nothing but blanks
-// may follow them.
-void RequireNothingLeft(platform::SeqInput& in) {
-  while (!in.Eof()) Require(in.ReadLine().find_first_not_of(" \t") == std::string::npos);
-}
-
 // Linear interpolation between two table points.
 double Between(double x, double x0, double x1, double y0, double y1) {
   return y0 + (x - x0) * platform::Div(y1 - y0, x1 - x0);
@@ -46,7 +39,7 @@ ProbabilityTableNP ReadTableNP(std::string_view dosPath) {
     t.cell[i][0] = static_cast<float>(in.ReadNumber());
     t.cell[i][1] = static_cast<float>(in.ReadNumber());
   }
-  RequireNothingLeft(in);
+  platform::ExpectEnd(in);  // the counts say how many items the file holds
   in.Close();
   CheckTableNP(t);
   return t;
@@ -58,7 +51,7 @@ ProbabilityTablePN ReadTablePN(std::string_view dosPath) {
   for (int i = 0; i <= ProbabilityTablePN::kRows; ++i)
     for (int j = 0; j <= ProbabilityTablePN::kColumns; ++j)
       t.cell[i][j] = static_cast<float>(in.ReadNumber());
-  RequireNothingLeft(in);
+  platform::ExpectEnd(in);  // the counts say how many items the file holds
   in.Close();
   t.m = CountIn(t.cell[0][0], 2, ProbabilityTablePN::kRows);
   CheckTablePN(t);

@@ -1,7 +1,6 @@
 #include "ventilation/mirl25/fan_catalogue.h"
 
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "platform/arith.h"
@@ -24,7 +23,7 @@ std::string Trimmed(const std::string& line) {
 // else, or a number no single-precision column holds, is damaged data.
 float NumberLine(const std::string& line) {
   const std::optional<double> v = platform::ParseNumber(line);
-  if (!v || !(std::fabs(*v) <= std::numeric_limits<float>::max())) platform::Raise(platform::kErrBadData);
+  if (!v || !platform::FitsSingle(*v)) platform::Raise(platform::kErrBadData);
   return platform::Store(*v);
 }
 
@@ -69,8 +68,7 @@ void LoadFanCatalogue(FanCatalogue& catalogue, std::string_view path) {
   }
   // More than the count announces: the count is wrong, and a save would cut
   // the fans behind it.
-  while (!in.Eof())
-    if (!Trimmed(in.ReadLine()).empty()) platform::Raise(platform::kErrBadData);
+  platform::ExpectEnd(in);
   in.Close();
   if (static_cast<int>(catalogue.fans.size()) < n + 1) catalogue.fans.resize(n + 1);
   // Fan 0 is the empty row again, so edits made to it and not saved are gone
