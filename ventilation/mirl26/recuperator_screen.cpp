@@ -201,19 +201,15 @@ void NoSolutionLine() {
 }
 
 void ShowResult(Recuperator& s) {
-  if (s.failed) {
-    // In place of the sheet: the message again, and the change menu answers.
-    platform::Cls();
-    PrintLn(platform::ToCp866(kTitle));
-    PrintLn();
-    NoSolutionLine();
-    s.mark = true;
-    return;
-  }
   platform::Cls();
   PrintLn(platform::ToCp866(kTitle));
   PrintLn();
-  ResultLines(s, [](const std::string& l) { PrintLn(l); });
+  // After a calculation that did not settle the message stands in place of
+  // the sheet, and the change menu answers as after a result.
+  if (s.failed)
+    NoSolutionLine();
+  else
+    ResultLines(s, [](const std::string& l) { PrintLn(l); });
   s.mark = true;
 }
 
