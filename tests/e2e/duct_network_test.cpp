@@ -21,14 +21,19 @@ bool OpenDuctNetworks(Suite& s) {
   return s.WaitFor("АЭРОДИНАМИЧЕСИЙ  РАСЧЕТ  ВЕНТСИСТЕМ");
 }
 
-TEST(DuctNetworkE2E, UnsettledRunIsReportedUntilRepeated) {
-  Suite s;
-  ASSERT_TRUE(OpenDuctNetworks(s)) << s.Dump();
+// The duct networks with the shipped primer.air opened through W.
+bool OpenPrimer(Suite& s) {
+  if (!OpenDuctNetworks(s)) return false;
   s.Key("w");
-  ASSERT_TRUE(s.WaitFor("PRIMER  .AIR")) << s.Dump();
+  if (!s.WaitFor("PRIMER  .AIR")) return false;
   s.Type("primer");
   s.Key("Enter");
-  ASSERT_TRUE(s.WaitFor("Файл: primer.air")) << s.Dump();
+  return s.WaitFor("Файл: primer.air");
+}
+
+TEST(DuctNetworkE2E, UnsettledRunIsReportedUntilRepeated) {
+  Suite s;
+  ASSERT_TRUE(OpenPrimer(s)) << s.Dump();
   EXPECT_EQ(s.Row(24), "") << "the shipped project shows no results yet";
   s.Key("2");
   ASSERT_TRUE(s.WaitForRow(24, std::string(19, ' ') + kNote)) << s.Dump();
@@ -51,12 +56,7 @@ TEST(DuctNetworkE2E, UnsettledRunIsReportedUntilRepeated) {
 
 TEST(DuctNetworkE2E, DamagedProjectIsRefusedAndNotWrittenOver) {
   Suite s;
-  ASSERT_TRUE(OpenDuctNetworks(s)) << s.Dump();
-  s.Key("w");
-  ASSERT_TRUE(s.WaitFor("PRIMER  .AIR")) << s.Dump();
-  s.Type("primer");
-  s.Key("Enter");
-  ASSERT_TRUE(s.WaitFor("Файл: primer.air")) << s.Dump();
+  ASSERT_TRUE(OpenPrimer(s)) << s.Dump();
   // The file loses its last row behind the program's back.
   std::string damaged = s.ReadFile("mirl/savers/primer.air");
   damaged.resize(damaged.size() - 40 * 3);
